@@ -9,6 +9,7 @@
 
 #include "opcodes.h"
 #include "sdp_build.h"
+#include "sdp_face_box.h"
 #include "sdp_sizes.h"
 
 namespace qorda {
@@ -20,9 +21,10 @@ namespace {
 constexpr double kFaceHeld = 1e-6;
 // What the objective's floor point must hold them to: the rounding of our own arithmetic.
 constexpr double kFloorHeld = 1e-9;
-// The roundings of a row's terms (in units of their size) within which its rest counts as
-// 0 when it forces diagonal entries to 0.
-constexpr double kRestRounding = 8.0 * std::numeric_limits<double>::epsilon();
+// The roundings of a row's largest term within which its rest counts as 0 when it forces
+// diagonal entries to 0: 0.3 * 3 - 0.9 is -1.1e-16, while X11 + 1E15 Y = 1E15 + 2 at
+// Y = 1 leaves X11 = 2, 16 roundings of 1E15, a value of its own.
+constexpr double kRestRounding = 2.0 * std::numeric_limits<double>::epsilon();
 
 // Per matrix, per index, its diagonal column (-1 when the list has none: the entry is 0).
 std::vector<std::vector<int>> diagonals(const SdpFaceZeros& f) {
@@ -36,12 +38,11 @@ std::vector<std::vector<int>> diagonals(const SdpFaceZeros& f) {
   return d;
 }
 
-// The least (high false) or greatest (high true) value over [lo, up] of a row's constant
-// and its columns outside the diagonal entries of sign s (those of the other sign at least
-// 0), with the size of its terms there; infinite where a column is unbounded that way.
+// The least (high false) or greatest (high true) value over the narrowed box of a row's
+// constant and its columns outside the diagonal entries of sign s, with its largest term
+// there (an end's own sum counted); infinite where a column is open that way.
 double restEnd(const Model& m, int i, int s, bool high, const std::vector<char>& isDiag,
-               const std::vector<char>& zeroCol, const std::vector<double>& lo,
-               const std::vector<double>& up, double& terms) {
+               const std::vector<char>& zeroCol, const FaceBox& box, double& terms) {
   const RowParts& r = m.rows[i];
   double sum = r.constant;
   terms = std::fabs(r.constant);
@@ -49,23 +50,23 @@ double restEnd(const Model& m, int i, int s, bool high, const std::vector<char>&
     const int c = r.cols[k];
     const double a = r.coefs[k];
     if (a == 0.0 || zeroCol[c] || (isDiag[c] && (a > 0.0 ? 1 : -1) == s)) continue;
-    const double l = isDiag[c] ? std::max(lo[c], 0.0) : lo[c];
-    const double v = (a > 0.0) == high ? up[c] : l;
+    const bool upper = (a > 0.0) == high;
+    const double v = upper ? box.up[c] : box.lo[c];
     if (isInf(v)) return high ? kInf : -kInf;
     sum += a * v;
-    terms += std::fabs(a * v);
+    terms = std::max(terms, std::fabs(a * v) + std::fabs(a) * (upper ? box.upSize[c] : box.loSize[c]));
   }
   return sum;
 }
 
 // Whether a linear row forces the diagonal entries it reads with coefficients of sign s
 // (each at least 0) to 0: with the rest R of the row (its constant and other columns)
-// at its end over the box, sum s a_k d_k is at most -s R, which the end leaves at most 0.
-// A rest written in decimals (7E-3 - 1E-3 X at X = 7) may end an ulp or two below 0:
-// a few roundings of its terms count as 0. Marks them; true when one was new.
+// at its end over the box, sum s a_k d_k is at most -s R, which an end of 0 leaves at
+// most 0. A rest written in decimals (0.9 - 0.3 X at X = 3) may end an ulp below 0, so
+// one within kRestRounding of its largest term counts as 0. Marks them; true when one
+// was new.
 bool rowForcesSign(const Model& m, int i, int s, const std::vector<char>& isDiag,
-                   const std::vector<double>& lo, const std::vector<double>& up,
-                   std::vector<char>& zeroCol) {
+                   const FaceBox& box, std::vector<char>& zeroCol) {
   const RowParts& r = m.rows[i];
   const char t = m.rowType[i];
   if (!(t == 'E' || (t == 'L' && s > 0) || (t == 'G' && s < 0))) return false;
@@ -76,8 +77,10 @@ bool rowForcesSign(const Model& m, int i, int s, const std::vector<char>& isDiag
   }
   if (!any) return false;
   double terms = 0.0;
-  const double end = restEnd(m, i, s, s < 0, isDiag, zeroCol, lo, up, terms);
-  if (isInf(end) || !(s * end >= -kRestRounding * terms)) return false;
+  const double end = restEnd(m, i, s, s < 0, isDiag, zeroCol, box, terms);
+  // A rest beyond rounding above 0 leaves the row no point at all: that is the solver's
+  // to prove, on the whole matrices.
+  if (isInf(end) || !(std::fabs(end) <= kRestRounding * terms)) return false;
   bool fresh = false;
   for (size_t k = 0; k < r.cols.size(); ++k) {
     const int c = r.cols[k];
@@ -90,12 +93,11 @@ bool rowForcesSign(const Model& m, int i, int s, const std::vector<char>& isDiag
 
 // A linear row that holds a positive combination of diagonal entries at most 0, the rest
 // of its terms over the box included: each of them is 0 (rowForcesSign, either sign).
-bool rowForcesZeros(const Model& m, int i, const std::vector<char>& isDiag,
-                    const std::vector<double>& lo, const std::vector<double>& up,
+bool rowForcesZeros(const Model& m, int i, const std::vector<char>& isDiag, const FaceBox& box,
                     std::vector<char>& zeroCol) {
   if (!m.rows[i].linear()) return false;
-  const bool plus = rowForcesSign(m, i, 1, isDiag, lo, up, zeroCol);
-  const bool minus = rowForcesSign(m, i, -1, isDiag, lo, up, zeroCol);
+  const bool plus = rowForcesSign(m, i, 1, isDiag, box, zeroCol);
+  const bool minus = rowForcesSign(m, i, -1, isDiag, box, zeroCol);
   return plus || minus;
 }
 
@@ -152,12 +154,14 @@ bool findSdpFace(const Model& m, const std::vector<double>& lo, const std::vecto
       if (c >= 0) isDiag[c] = 1;
   for (int j = 0; j < m.nVars; ++j)
     if ((lo[j] == 0.0 && up[j] == 0.0) || (isDiag[j] && up[j] <= 0.0)) f.zeroCol[j] = 1;
+  // The rows' bounds on the other columns count: M11 = Z beside Z = 4 - X.
+  const FaceBox box = narrowedBox(m, lo, up, isDiag);
   bool any = false;
   for (bool fresh = true; fresh;) {
     fresh = spreadZeros(f, diag);
     any = any || fresh;
     for (int i = 0; i < m.nCons; ++i)
-      if (!posdRowOf(m, i)) fresh = rowForcesZeros(m, i, isDiag, lo, up, f.zeroCol) || fresh;
+      if (!posdRowOf(m, i)) fresh = rowForcesZeros(m, i, isDiag, box, f.zeroCol) || fresh;
   }
   return any;
 }

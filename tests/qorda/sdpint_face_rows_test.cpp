@@ -1,5 +1,6 @@
 // A diagonal entry of a 2 x 2 matrix held at 0 by a row and the box of its other columns
-// (a node of the integer search: M11 = 4 - X with X >= 4), each case decided by hand; and
+// (a node of the integer search: M11 = 4 - X with X >= 4), directly or through a column a
+// second row bounds (M11 = Z, Z = 4 - X), each case decided by hand; and
 // the miss of the cone a stored point is reported with, against the eigenvalues by hand.
 #include <cmath>
 #include <map>
@@ -14,8 +15,9 @@
 
 namespace sdpint_face_rows_test {
 
-// Columns: M11, M21, M22 of a 2 x 2 matrix (free), a column X.
-enum { M11, M21, M22, X, kCols };
+// Columns: M11, M21, M22 of a 2 x 2 matrix (free), columns X and Z (free unless a row
+// bounds it).
+enum { M11, M21, M22, X, Z, kCols };
 
 struct Case {
   const char* name;
@@ -24,6 +26,9 @@ struct Case {
   char type;
   double lo, up;  // X's box
   bool m11, m22;  // forced to 0, by hand
+  std::map<int, double> second = {};  // a second row, when any
+  double secondConstant = 0.0;
+  char secondType = 'E';
 };
 
 constexpr double kFree = 1e30;
@@ -53,8 +58,26 @@ std::vector<Case> cases() {
       {"trace, X in [4, 10]", {{M11, 1.0}, {M22, 1.0}, {X, 1.0}}, -4.0, 'E', 4.0, 10.0, true, true},
       // M11 - M22 <= 4 - X: M22 may rise without end, so M11 with it.
       {"other diagonal of the other sign", {{M11, 1.0}, {M22, -1.0}, {X, 1.0}}, -4.0, 'L', 4.0, 10.0, false, false},
+      // X11 <= -1 alone leaves no point: the solver proves that on the whole matrix.
+      {"no point at all", {{M11, 1.0}}, 1.0, 'L', 4.0, 10.0, false, false},
+      // M11 + 1E15 X = 1E15 + 2 at X = 1 is M11 = 2 (exact in doubles), not rounding.
+      {"terms of 1e15 that cancel", {{M11, 1.0}, {X, 1e15}}, -1000000000000002.0, 'E', 1.0, 1.0, false, false},
       // M11 + M21 = 4 - X: the off-diagonal entry may be negative.
       {"off-diagonal entry in the row", {{M11, 1.0}, {M21, 1.0}, {X, 1.0}}, -4.0, 'E', 4.0, 10.0, false, false},
+      // M11 = Z beside a second row Z = 4 - X, Z <= 4 - X or Z >= 4 - X.
+      {"chain, Z = 4 - X, X in [4, 10]", {{M11, 1.0}, {Z, -1.0}}, 0.0, 'E', 4.0, 10.0, true, false,
+       {{Z, 1.0}, {X, 1.0}}, -4.0, 'E'},
+      {"chain, Z = 4 - X, X in [3, 10]", {{M11, 1.0}, {Z, -1.0}}, 0.0, 'E', 3.0, 10.0, false, false,
+       {{Z, 1.0}, {X, 1.0}}, -4.0, 'E'},
+      {"chain, Z <= 4 - X", {{M11, 1.0}, {Z, -1.0}}, 0.0, 'E', 4.0, 10.0, true, false,
+       {{Z, 1.0}, {X, 1.0}}, -4.0, 'L'},
+      {"chain, Z >= 4 - X", {{M11, 1.0}, {Z, -1.0}}, 0.0, 'E', 4.0, 10.0, false, false,
+       {{Z, 1.0}, {X, 1.0}}, -4.0, 'G'},
+      // M11 <= 1E3 Z, Z = 0.9 - 0.3 X: an ulp short of 0 at X = 3, carried through Z.
+      {"chain, decimals", {{M11, 1.0}, {Z, -1e3}}, 0.0, 'L', 3.0, 10.0, true, false,
+       {{Z, 1.0}, {X, 0.3}}, -0.9, 'E'},
+      {"chain, decimals 1e-10 past", {{M11, 1.0}, {Z, -1e3}}, 0.0, 'L', 3.0, 10.0, false, false,
+       {{Z, 1.0}, {X, 0.3}}, -0.9000000001, 'E'},
   };
 }
 
@@ -70,8 +93,8 @@ void addRow(qorda::Model& m, qorda::RowParts r, char type, const std::vector<int
 qorda::Model modelOf(const Case& c) {
   qorda::Model m;
   m.nVars = kCols;
-  m.lower = {-kFree, -kFree, -kFree, c.lo};
-  m.upper = {kFree, kFree, kFree, c.up};
+  m.lower = {-kFree, -kFree, -kFree, c.lo, -kFree};
+  m.upper = {kFree, kFree, kFree, c.up, kFree};
   m.varType.assign(kCols, 'C');
   m.code.push_back(0);  // the objective's list
   qorda::RowParts r;
@@ -81,6 +104,15 @@ qorda::Model modelOf(const Case& c) {
     r.coefs.push_back(coef);
   }
   addRow(m, r, c.type, {0});
+  if (!c.second.empty()) {
+    qorda::RowParts second;
+    second.constant = c.secondConstant;
+    for (const auto& [col, coef] : c.second) {
+      second.cols.push_back(col);
+      second.coefs.push_back(coef);
+    }
+    addRow(m, second, c.secondType, {0});
+  }
   addRow(m, {}, 'E', {qorda::OP_POSD, 2, 3, M11, 0, 0, M21, 1, 0, M22, 1, 1});
   return m;
 }
@@ -97,6 +129,7 @@ TEST(SdpintFaceRows, DiagonalHeldAtZeroOnlyWhereTheBoxForcesIt) {
     // The forced index's row and column go with it.
     EXPECT_TRUE(f.zeroCol[M21]) << c.name;
     EXPECT_FALSE(f.zeroCol[X]) << c.name;
+    EXPECT_FALSE(f.zeroCol[Z]) << c.name;
   }
 }
 
@@ -118,7 +151,7 @@ TEST(SdpintFaceRows, StoredPointCarriesItsMatrixMiss) {
   for (const Point& p : points) {
     m.sol = qorda::Solution{};
     m.sol.haveMip = true;
-    m.sol.mx = {p.m11, p.m21, p.m22, 4.0};
+    m.sol.mx = {p.m11, p.m21, p.m22, 4.0, 0.0};
     m.sol.mipPrimalInfeas = 1e-12;  // the rows' miss
     qorda::storeMatricesMiss(m);
     EXPECT_NEAR(m.sol.mipPrimalInfeas, std::max(p.miss, 1e-12), 1e-9 * std::max(p.miss, 1e-9))
