@@ -3,8 +3,9 @@
 
 Each seeded model has an n x n matrix M (n 2..5, free entries, @POSD) written in units a
 (1e-3 .. 1e3): the diagonal entry at a random index p is a (c - X) for a whole column X
-in -10..10, the other entries of p's row and column a (Y_k + d_k) for continuous columns
-Y_k in -10..10, and the rest a B for a fixed positive definite B. MIN = -X + b'Y.
+in -10..10 (in half the models a Z, with a row Z = c - X), the other entries of p's row
+and column a (Y_k + d_k) for continuous columns Y_k in -10..10, and the rest a B for a
+fixed positive definite B. MIN = -X + b'Y.
 
 M is semidefinite exactly when c - X >= u' B^-1 u, u = Y + d, so for a whole X <= c the
 least of b'Y is -b'd - sqrt((c - X) b'Bb) (the bounds on Y left out, which only lowers
@@ -38,7 +39,8 @@ def num(v):
 
 
 def generate(rng):
-    """n, p, c, d, b, B, a with b'Bb < 1 (the optimum on the face)."""
+    """n, p, c, d, b, B, a with b'Bb < 1 (the optimum on the face), and whether the
+    diagonal entry is written through a column Z = c - X."""
     n = int(rng.integers(2, 6))
     p = int(rng.integers(0, n))
     c = int(rng.integers(-3, 9))
@@ -56,7 +58,8 @@ def generate(rng):
     while float(b @ big @ b) >= 0.9:
         b = np.round(b / 2.0, 3)
     a = 10.0 ** int(rng.integers(-3, 4))
-    return n, p, c, d, b, big, a
+    chain = bool(rng.random() < 0.5)
+    return n, p, c, d, b, big, a, chain
 
 
 def others(n, p):
@@ -69,12 +72,14 @@ def entry(i, j):
 
 
 def zolma_model(model):
-    n, p, c, d, b, big, a = model
+    n, p, c, d, b, big, a, chain = model
     rest = others(n, p)
     obj = " + ".join("%s * Y( %d)" % (num(b[k]), k + 1) for k in range(n - 1))
     lines = ["MODEL:", "SETS:", " N /1..%d/;" % n, " K /1..%d/: Y;" % (n - 1),
              " L( N, N) | &2 #LE# &1: M;", "ENDSETS", "MIN = - X + %s;" % obj,
              "%s = %s * ( %d - X);" % (entry(p, p), num(a), c)]
+    if chain:
+        lines[-1] = "%s = %s * Z; Z = %d - X; @FREE( Z);" % (entry(p, p), num(a), c)
     for k, q in enumerate(rest):
         lines.append("%s = %s * ( Y( %d) + %s);" % (entry(p, q), num(a), k + 1, num(d[k])))
         for l, r in enumerate(rest[: k + 1]):
@@ -91,7 +96,7 @@ def zolma_model(model):
 
 def optimum(model):
     """The optimum by enumeration of X (each X's least value over Y in closed form)."""
-    n, p, c, d, b, big, a = model
+    n, p, c, d, b, big, a, chain = model
     beta = float(b @ big @ b)
     values = [-x - float(b @ d) - np.sqrt((c - x) * beta) for x in range(-10, min(c, 10) + 1)]
     best = min(values)
@@ -101,7 +106,7 @@ def optimum(model):
 
 def least_eigen(model, x, y):
     """The least eigenvalue of M at the printed point, and M's largest entry."""
-    n, p, c, d, b, big, a = model
+    n, p, c, d, b, big, a, chain = model
     m = np.zeros((n, n))
     m[p, p] = a * (c - x)
     rest = others(n, p)
@@ -155,7 +160,8 @@ def main():
     for s in range(seed, seed + count):
         model = generate(np.random.default_rng(s))
         verdict = judge(model, run(zolma, zolma_model(model)))
-        print("seed %d n %d p %d a %g: %s" % (s, model[0], model[1], model[6], verdict), flush=True)
+        print("seed %d n %d p %d a %g%s: %s" % (s, model[0], model[1], model[6],
+                                              " through Z" if model[7] else "", verdict), flush=True)
         if verdict == "unclaimed":
             unclaimed += 1
         elif verdict != "right":
