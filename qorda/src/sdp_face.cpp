@@ -4,9 +4,12 @@
 #include "sdp_face.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "opcodes.h"
 #include "sdp_build.h"
+#include "sdp_face_box.h"
 #include "sdp_sizes.h"
 
 namespace qorda {
@@ -18,6 +21,10 @@ namespace {
 constexpr double kFaceHeld = 1e-6;
 // What the objective's floor point must hold them to: the rounding of our own arithmetic.
 constexpr double kFloorHeld = 1e-9;
+// The roundings of a row's largest term within which its rest counts as 0 when it forces
+// diagonal entries to 0: 0.3 * 3 - 0.9 is -1.1e-16, while X11 + 1E15 Y = 1E15 + 2 at
+// Y = 1 leaves X11 = 2, 16 roundings of 1E15, a value of its own.
+constexpr double kRestRounding = 2.0 * std::numeric_limits<double>::epsilon();
 
 // Per matrix, per index, its diagonal column (-1 when the list has none: the entry is 0).
 std::vector<std::vector<int>> diagonals(const SdpFaceZeros& f) {
@@ -31,29 +38,67 @@ std::vector<std::vector<int>> diagonals(const SdpFaceZeros& f) {
   return d;
 }
 
-// A linear row whose columns (those not already 0) are diagonal entries, so each at
-// least 0, with coefficients of one sign, no constant, and a side that holds their sum
-// at most 0: each of them is 0. Marks them; true when one was new.
-bool rowForcesZeros(const Model& m, int i, const std::vector<char>& isDiag,
-                    std::vector<char>& zeroCol) {
+// The least (high false) or greatest (high true) value over the narrowed box of a row's
+// constant and its columns outside the diagonal entries of sign s, with its largest term
+// there (an end's own sum counted); infinite where a column is open that way.
+double restEnd(const Model& m, int i, int s, bool high, const std::vector<char>& isDiag,
+               const std::vector<char>& zeroCol, const FaceBox& box, double& terms) {
   const RowParts& r = m.rows[i];
-  if (!r.linear() || r.constant != 0.0) return false;
-  int sign = 0;
+  double sum = r.constant;
+  terms = std::fabs(r.constant);
   for (size_t k = 0; k < r.cols.size(); ++k) {
     const int c = r.cols[k];
     const double a = r.coefs[k];
-    if (a == 0.0 || zeroCol[c]) continue;
-    if (!isDiag[c]) return false;
-    const int s = a > 0.0 ? 1 : -1;
-    if (sign != 0 && s != sign) return false;
-    sign = s;
+    if (a == 0.0 || zeroCol[c] || (isDiag[c] && (a > 0.0 ? 1 : -1) == s)) continue;
+    const bool upper = (a > 0.0) == high;
+    const double v = upper ? box.up[c] : box.lo[c];
+    if (isInf(v)) return high ? kInf : -kInf;
+    sum += a * v;
+    terms = std::max(terms, std::fabs(a * v) + std::fabs(a) * (upper ? box.upSize[c] : box.loSize[c]));
   }
+  return sum;
+}
+
+// Whether a linear row forces the diagonal entries it reads with coefficients of sign s
+// (each at least 0) to 0: with the rest R of the row (its constant and other columns)
+// at its end over the box, sum s a_k d_k is at most -s R, which an end of 0 leaves at
+// most 0. A rest written in decimals (0.9 - 0.3 X at X = 3) may end an ulp below 0, so
+// one within kRestRounding of its largest term counts as 0. Marks them; true when one
+// was new.
+bool rowForcesSign(const Model& m, int i, int s, const std::vector<char>& isDiag,
+                   const FaceBox& box, std::vector<char>& zeroCol) {
+  const RowParts& r = m.rows[i];
   const char t = m.rowType[i];
-  if (sign == 0 || !(t == 'E' || (t == 'L' && sign > 0) || (t == 'G' && sign < 0))) return false;
+  if (!(t == 'E' || (t == 'L' && s > 0) || (t == 'G' && s < 0))) return false;
+  bool any = false;
+  for (size_t k = 0; k < r.cols.size(); ++k) {
+    const int c = r.cols[k];
+    any = any || (r.coefs[k] != 0.0 && !zeroCol[c] && isDiag[c] && (r.coefs[k] > 0.0 ? 1 : -1) == s);
+  }
+  if (!any) return false;
+  double terms = 0.0;
+  const double end = restEnd(m, i, s, s < 0, isDiag, zeroCol, box, terms);
+  // A rest beyond rounding above 0 leaves the row no point at all: that is the solver's
+  // to prove, on the whole matrices.
+  if (isInf(end) || !(std::fabs(end) <= kRestRounding * terms)) return false;
   bool fresh = false;
-  for (size_t k = 0; k < r.cols.size(); ++k)
-    if (r.coefs[k] != 0.0 && !zeroCol[r.cols[k]]) zeroCol[r.cols[k]] = 1, fresh = true;
+  for (size_t k = 0; k < r.cols.size(); ++k) {
+    const int c = r.cols[k];
+    if (r.coefs[k] == 0.0 || zeroCol[c] || !isDiag[c] || (r.coefs[k] > 0.0 ? 1 : -1) != s) continue;
+    zeroCol[c] = 1;
+    fresh = true;
+  }
   return fresh;
+}
+
+// A linear row that holds a positive combination of diagonal entries at most 0, the rest
+// of its terms over the box included: each of them is 0 (rowForcesSign, either sign).
+bool rowForcesZeros(const Model& m, int i, const std::vector<char>& isDiag, const FaceBox& box,
+                    std::vector<char>& zeroCol) {
+  if (!m.rows[i].linear()) return false;
+  const bool plus = rowForcesSign(m, i, 1, isDiag, box, zeroCol);
+  const bool minus = rowForcesSign(m, i, -1, isDiag, box, zeroCol);
+  return plus || minus;
 }
 
 // Indices whose diagonal entry is 0 zero their row and column; true when one was new.
@@ -109,12 +154,14 @@ bool findSdpFace(const Model& m, const std::vector<double>& lo, const std::vecto
       if (c >= 0) isDiag[c] = 1;
   for (int j = 0; j < m.nVars; ++j)
     if ((lo[j] == 0.0 && up[j] == 0.0) || (isDiag[j] && up[j] <= 0.0)) f.zeroCol[j] = 1;
+  // The rows' bounds on the other columns count: M11 = Z beside Z = 4 - X.
+  const FaceBox box = narrowedBox(m, lo, up, isDiag);
   bool any = false;
   for (bool fresh = true; fresh;) {
     fresh = spreadZeros(f, diag);
     any = any || fresh;
     for (int i = 0; i < m.nCons; ++i)
-      if (!posdRowOf(m, i)) fresh = rowForcesZeros(m, i, isDiag, f.zeroCol) || fresh;
+      if (!posdRowOf(m, i)) fresh = rowForcesZeros(m, i, isDiag, box, f.zeroCol) || fresh;
   }
   return any;
 }

@@ -23,7 +23,7 @@ struct SdpFaceZeros {
   std::vector<std::vector<char>> zero;   // per matrix, per index
   std::vector<char> zeroCol;             // per column
 };
-bool findSdpFace(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+QORDA_INTERNAL bool findSdpFace(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                  SdpFaceZeros& out);
 
 // While alive, m's @POSD rows list only the indices that are not forced to 0, and lo()

@@ -24,6 +24,7 @@
 #include "sdp_ray.h"
 #include "sdp_search_fallback.h"
 #include "sdp_sizes.h"
+#include "sdp_whole_miss.h"
 #include "sdp_whole_relaxation.h"
 
 namespace qorda {
@@ -881,6 +882,8 @@ int solveSdpMip(Model& m, int& status) {
                              });
   // Relaxations that ran off have no optimum to settle the search by.
   const int rc = memory.ranOff ? searched : settleByWholeRelaxation(m, searched, status);
+  // The point's infeasibility counts its matrices' miss of their cones, not its rows' alone.
+  storeMatricesMiss(m);
   // A search that ends with a point but no bound where relaxations ran off proved
   // neither an optimum nor that the model is unbounded: its point is kept, and the run
   // says so (2019) instead of passing as an ordinary feasible answer.

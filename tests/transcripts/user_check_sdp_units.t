@@ -166,16 +166,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          17       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        684       7       0    OPTIMAL        -0.396        -0.396
+        216       6       0    OPTIMAL        -0.396        -0.396
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                            -0.3960000
   Objective bound:                            -0.3960000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               6
-  Total solver iterations:                           684
-  Elapsed runtime seconds:                          0.32
+  Extended solver steps:                               5
+  Total solver iterations:                           216
+  Elapsed runtime seconds:                          0.98
   Model is convex SDP.
  
 : 
@@ -205,7 +205,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        385      10       0    OPTIMAL       -27.085       -27.085
+        273      10       0    OPTIMAL       -27.085       -27.085
  
  Running dual solver...
   Global optimal solution found.
@@ -213,8 +213,8 @@ QUIT
   Objective bound:                             -27.08500
   Infeasibilities:                             0.0000000
   Extended solver steps:                               9
-  Total solver iterations:                           385
-  Elapsed runtime seconds:                          0.26
+  Total solver iterations:                           273
+  Elapsed runtime seconds:                          0.78
   Model is convex SDP.
  
 : 
@@ -244,16 +244,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          16       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        195       5       0    OPTIMAL       -12.156       -12.156
+         31       4       0    OPTIMAL       -12.156       -12.156
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             -12.15600
   Objective bound:                             -12.15600
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               4
-  Total solver iterations:                           195
-  Elapsed runtime seconds:                          0.14
+  Extended solver steps:                               3
+  Total solver iterations:                            31
+  Elapsed runtime seconds:                          0.13
   Model is convex SDP.
  
 : 
