@@ -142,9 +142,9 @@ struct Sides {
   bool lower = false, upper = false;
 };
 Sides sidesOf(double x, double lo, double up) {
-  const double width = up - lo;
+  const bool closed = !isInf(lo) && !isInf(up);
   const auto near = [&](double b) {
-    const double reach = std::isfinite(width) ? kOnBoundShare * width : kOnBoundShare * std::fabs(b);
+    const double reach = kOnBoundShare * (closed ? up - lo : std::fabs(b));
     return std::fabs(x - b) <= reach;
   };
   return {!isInf(lo) && (x <= lo || near(lo)), !isInf(up) && (x >= up || near(up))};
@@ -245,7 +245,7 @@ bool solveRows(const Model& m, const std::vector<PosdRow>& rows, const std::vect
   const std::vector<Sum> g = slopeOf(m, p, rows, size);
   std::vector<int> cols;
   for (size_t j = 0; j < p.x.size(); ++j)
-    if (g[j] != 0 && (!onBound(p.x[j], lo[j], up[j]) || std::fabs(static_cast<double>(g[j])) <= kRoundingSlope * size[j]))
+    if (!onBound(p.x[j], lo[j], up[j]) || std::fabs(static_cast<double>(g[j])) <= kRoundingSlope * size[j])
       cols.push_back(static_cast<int>(j));
   return zeroSlopes(m, rows, faces, g, cols, p);
 }

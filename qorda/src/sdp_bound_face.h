@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "eval.h"
 #include "sdp_build.h"
 
 namespace qorda {
@@ -18,6 +19,11 @@ namespace qorda {
 // (LAPACK failed, a system too large).
 bool faceMultipliers(const Model& m, const SdpPricing& pricing, const std::vector<double>& lo,
                      const std::vector<double>& up, bool own, SdpPricing& faced);
+
+// The bound that proves a claim (sdp_bound.cpp, which takes the faced multipliers too),
+// declared again so that the tests reach it.
+QORDA_INTERNAL bool provenSdpBound(const Model& m, const SdpPricing& pricing, std::vector<double> lo,
+                                   std::vector<double> up, double& bound);
 
 }  // namespace qorda
 

@@ -679,7 +679,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          12       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        309       4       0    OPTIMAL        -1.319        -1.319
+        195       4       0    OPTIMAL        -1.319        -1.319
  
  Running dual solver...
   Global optimal solution found.
@@ -687,8 +687,8 @@ QUIT
   Objective bound:                             -1.318702
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                           309
-  Elapsed runtime seconds:                          1.12
+  Total solver iterations:                           195
+  Elapsed runtime seconds:                          0.76
   Model is convex SDP.
  
 : 

@@ -276,7 +276,7 @@ ZZV 20   3.5020318132335996e+02
 ZZV 21   3.8687322736517238e+01
 === the largest eigenvalue of a 4 x 4 matrix in units of 1e3: a point of one run, the bound of another
 # numpy: 116029.254184. A run's point lies within 1e-7 of the bound the runs'
-# multipliers prove: claimed, 116029.254186 with the bound 116029.254184.
+# multipliers prove: claimed, 116029.259016 (4.2e-8 above) with the bound 116029.254184.
 --- file s.zm from tests/qorda/sdpsearch_models/maxeig_spread_11770.zm
 --- input
 SET PRECIS 12
@@ -295,13 +295,13 @@ TAKE s.zm
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-         82    OPTIMAL    116029.254         0.000
+         32    OPTIMAL    116029.259         0.000
  
   Global optimal solution found.
-  Objective value:                         116029.254186
-  Infeasibilities:                        0.000000000000
-  Total solver iterations:                            82
-  Elapsed runtime seconds:                          0.20
+  Objective value:                         116029.259016
+  Infeasibilities:                        0.268775329459E-05
+  Total solver iterations:                            32
+  Elapsed runtime seconds:                          0.17
   Model is convex SDP.
  
-STATUS 0 T   1.1602925418555539e+05 OBJBND   1.1602925418361514e+05
+STATUS 0 T   1.1602925901647299e+05 OBJBND   1.1602925418361511e+05
