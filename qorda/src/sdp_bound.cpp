@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sdp_bound_face.h"
 #include "sdp_build.h"
 #include "sdp_cone_part.h"
 #include "sdp_sizes.h"
@@ -393,7 +394,13 @@ bool boundFrom(const Model& m, const SdpPricing& pricing, std::vector<double> lo
   Sum fall = 0;
   if (curved && !curvedFall(m, curvedCols, t.g, largest, fall)) return false;
   for (size_t j = 0; j < n; ++j) {
-    if (curve[j] || std::fabs(static_cast<double>(t.g[j])) <= kSlopeRounding * largest) continue;
+    // Only a slope toward an open side is let go as rounding: over a bounded reach its
+    // fall is counted, however small beside the largest terms (weights' slopes of 1e-17
+    // beside a corner's cost of 1, in a model whose variance is 1e-15, moved the bound
+    // past the optimum).
+    if (curve[j] || (openSlope(t.g[j], lo[j], up[j]) &&
+                     std::fabs(static_cast<double>(t.g[j])) <= kSlopeRounding * largest))
+      continue;
     fall += fallOf(t.g[j], x[j], lo[j], up[j]);
   }
   const Sum total = t.lx + fall + shift;
@@ -406,15 +413,24 @@ bool boundFrom(const Model& m, const SdpPricing& pricing, std::vector<double> lo
 
 bool provenSdpBound(const Model& m, const SdpPricing& pricing, std::vector<double> lo,
                     std::vector<double> up, double& bound) {
-  // Each way of pricing is a bound of its own: the best of those that hold.
+  // Each way of pricing is a bound of its own: the best of those that hold, with the
+  // multipliers as the run left them and moved onto the point's face.
   bool any = false;
-  for (const bool curved : {false, true})
-    for (const bool project : {false, true}) {
-      double b = 0.0;
-      if (!boundFrom(m, pricing, lo, up, curved, project, b)) continue;
-      bound = any ? std::max(bound, b) : b;
-      any = true;
-    }
+  const auto take = [&](const SdpPricing& p) {
+    for (const bool curved : {false, true})
+      for (const bool project : {false, true}) {
+        double b = 0.0;
+        if (!boundFrom(m, p, lo, up, curved, project, b)) continue;
+        bound = any ? std::max(bound, b) : b;
+        any = true;
+      }
+  };
+  take(pricing);
+  std::vector<double> boxLo = lo, boxUp = up;
+  SdpPricing faced;
+  if (!boundBox(m, boxLo, boxUp)) return any;
+  for (const bool own : {false, true})
+    if (faceMultipliers(m, pricing, boxLo, boxUp, own, faced)) take(faced);
   return any;
 }
 

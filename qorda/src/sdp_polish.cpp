@@ -265,7 +265,32 @@ void holdClaimAsWritten(const Model& m, const std::vector<double>& lo,
   out.status = QORDA_STATUS_FEASIBLE;
 }
 
+namespace {
+
+// A point the caller's iteration limit cut short holds its rows and matrices only to the
+// solver's tolerance in scaled units (a portfolio's variance 2e-7 below the optimum, its
+// budget and return rows missed by 1e-9): it is repaired in the model's units (its box,
+// its linear rows held exactly, the entries tied to them set from them, the matrix
+// raised onto the cone) and kept so when that holds it no worse; it then lies on the
+// feasible side, above the optimum.
+void holdLimitPoint(const Model& m, NlpOutcome& out) {
+  if (out.rc != QORDA_ERR_ITERATION_LIMIT || out.status != QORDA_STATUS_FEASIBLE ||
+      out.x.size() != static_cast<size_t>(m.nVars))
+    return;
+  const std::vector<double> sizes = columnSizes(m, m.lower, m.upper);
+  std::vector<double> x = out.x;
+  repairClaimPoint(m, m.lower, m.upper, x);
+  if (!claimPointHolds(m, x, sizes) || !matricesHeldOwn(m, x) ||
+      !(relativeViolation(m, x, sizes) <= relativeViolation(m, out.x, sizes)))
+    return;
+  out.x = std::move(x);
+  refreshPoint(m, out);
+}
+
+}  // namespace
+
 void holdAnswerAsWritten(const Model& m, NlpOutcome& out) {
+  holdLimitPoint(m, out);
   const bool claim = out.status == QORDA_STATUS_OPTIMAL || out.status == QORDA_STATUS_FEASIBLE;
   if (!claim || out.x.size() != static_cast<size_t>(m.nVars) || rowBrokenAsWritten(m, out.x) < 0)
     return;

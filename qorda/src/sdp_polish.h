@@ -24,9 +24,16 @@ void holdClaimAsWritten(const Model& m, const std::vector<double>& lo,
                         const std::vector<double>& up, const std::vector<double>& sizes,
                         SdpPricing pricing, NlpOutcome& out);
 
+// Whether x, in its box, holds what a claim's point must; else x is repaired in the
+// model's units (repairClaimPoint; rows: its linear rows held too) and checked again.
+bool holdsOrRepaired(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                     const std::vector<double>& sizes, bool rows, std::vector<double>& x);
+
 // A stored answer's point held to the rows as written, where no multipliers are at hand:
 // a claim at a point that breaks one becomes, once its point is polished, a point
-// without a claim (its objective moved), else no answer (numerical trouble).
+// without a claim (its objective moved), else no answer (numerical trouble). A point cut
+// short by the caller's iteration limit is first repaired in the model's units where it
+// misses its box, rows or matrices.
 void holdAnswerAsWritten(const Model& m, NlpOutcome& out);
 
 // Whether each @POSD matrix at x is positive semidefinite to 1e-9 of its own diagonal:

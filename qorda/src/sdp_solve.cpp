@@ -15,6 +15,7 @@
 #include "sdp_build.h"
 #include "sdp_centre.h"
 #include "sdp_claim_bound.h"
+#include "sdp_claim_point.h"
 #include "sdp_compact.h"
 #include "sdp_eliminate.h"
 #include "sdp_face.h"
@@ -433,7 +434,8 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   SdpPricing pricing;
   readAnswer(m, scaling, layout, compact, r, out, &pricing, plan.shift);
   const std::vector<double> sizes = compact ? plan.sizes : scaledSizes(plan.sizes, *layout, scaling);
-  const bool strict = pricesHold(m, pricing, plan.lo, plan.up, sizes);
+  const bool strict = pricesHold(m, pricing, plan.lo, plan.up, sizes) ||
+                      claimAtRepairedPoint(m, plan.lo, plan.up, sizes, pricing, out);
   NlpOutcome before;
   if (plan.near && !strict && claimOf(r.phase, compact != nullptr) == Claim::None) before = out;
   settle(m, t, scaled, r, scaling.cost, sizes, strict, !compact && layout->ray, compact != nullptr, out);

@@ -117,13 +117,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          12    UNKNOWN         0.000         0.000
-         88    OPTIMAL        -0.000         0.000
+         12    OPTIMAL        -0.000         0.000
  
   Global optimal solution found.
   Objective value:                            -0.2356922E-03
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            88
-  Elapsed runtime seconds:                          1.07
+  Total solver iterations:                            12
+  Elapsed runtime seconds:                          0.06
   Model is convex SDP.
  
 : 
@@ -160,13 +160,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          16    UNKNOWN         0.000         0.000
-         79    OPTIMAL         0.000         0.000
+         16    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.3414214E-03
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            79
-  Elapsed runtime seconds:                          0.51
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.12
   Model is convex SDP.
  
 : 
@@ -212,7 +212,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        385      14       0    OPTIMAL         0.000         0.000
+        209      14       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
@@ -220,8 +220,8 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                           385
-  Elapsed runtime seconds:                          1.59
+  Total solver iterations:                           209
+  Elapsed runtime seconds:                          0.81
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -229,8 +229,8 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                           385
-  Elapsed runtime seconds:                          1.59
+  Total solver iterations:                           209
+  Elapsed runtime seconds:                          0.82
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -315,28 +315,28 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-        172    OPTIMAL         0.000         0.000
+         45    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.7451315E-09
-  Infeasibilities:                             0.5342393E-12
-  Total solver iterations:                           172
-  Elapsed runtime seconds:                          0.06
+  Infeasibilities:                             0.1802704E-09
+  Total solver iterations:                            45
+  Elapsed runtime seconds:                          0.37
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                             0.7451315E-09
-  Infeasibilities:                             0.5342393E-12
-  Total solver iterations:                           172
-  Elapsed runtime seconds:                          0.06
+  Infeasibilities:                             0.1802704E-09
+  Total solver iterations:                            45
+  Elapsed runtime seconds:                          0.37
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
                                        T       0.7451315E-09       0.0000000
                                    W( 1)       0.2598116           0.0000000
                                    W( 2)       0.2403190           0.0000000
-                                   W( 3)       0.3222925           0.0000000
-                                   W( 4)       0.1775770           0.0000000
+                                   W( 3)       0.3222924           0.0000000
+                                   W( 4)       0.1775769           0.0000000
  
 : 
 === an integer model unbounded along whole steps, whose matrix entry the search sized from rounding

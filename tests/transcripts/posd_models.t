@@ -73,7 +73,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          12       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        164       4       0    OPTIMAL         3.125         3.125
+         82       4       0    OPTIMAL         3.125         3.125
  
  Running dual solver...
   Global optimal solution found.
@@ -81,8 +81,8 @@ QUIT
   Objective bound:                              3.125000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                           164
-  Elapsed runtime seconds:                          1.41
+  Total solver iterations:                            82
+  Elapsed runtime seconds:                          0.66
   Model is convex SDP.
  
 : 

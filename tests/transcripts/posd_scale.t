@@ -266,13 +266,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          19    UNKNOWN         0.000         0.000
-         47    OPTIMAL         0.000         0.000
+         19    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            47
-  Elapsed runtime seconds:                          0.23
+  Total solver iterations:                            19
+  Elapsed runtime seconds:                          0.05
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -472,7 +472,7 @@ QUIT
   Objective value:                             -5.000000
   Infeasibilities:                             0.2205372E-05
   Total solver iterations:                           193
-  Elapsed runtime seconds:                          1.16
+  Elapsed runtime seconds:                          3.25
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -483,16 +483,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          10       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        965       5       3    OPTIMAL        -5.000        -5.000
+        249       7       5    OPTIMAL        -5.000        -5.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             -5.000000
   Objective bound:                             -5.000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               4
-  Total solver iterations:                           965
-  Elapsed runtime seconds:                          0.90
+  Extended solver steps:                               6
+  Total solver iterations:                           249
+  Elapsed runtime seconds:                          2.83
   Model is convex SDP.
  
 : 

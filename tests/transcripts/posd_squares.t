@@ -32,13 +32,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          14    UNKNOWN         0.000         0.000
-         44    OPTIMAL         0.000         0.000
+         26    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            44
-  Elapsed runtime seconds:                          0.35
+  Total solver iterations:                            26
+  Elapsed runtime seconds:                          0.27
   Model is convex SDP.
  
 : 
@@ -106,13 +106,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          12    UNKNOWN         0.000         0.000
-         65    OPTIMAL         1.000         0.000
+         25    OPTIMAL         1.000         0.000
  
   Global optimal solution found.
   Objective value:                              1.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            65
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                            25
+  Elapsed runtime seconds:                          0.39
   Model is convex SDP.
  
 : 

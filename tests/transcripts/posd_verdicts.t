@@ -274,7 +274,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        255       4       0   FEASIBLE     -2080.000   -1.000e+307
+        159       4       0   FEASIBLE     -2080.000   -1.000e+307
  
  
  [Error Code:  191]
@@ -529,7 +529,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        188       3       1   FEASIBLE     -2080.000   -1.000e+307
+         92       3       1   FEASIBLE     -2080.000   -1.000e+307
  
  
  [Error Code:  191]
@@ -543,16 +543,16 @@ QUIT
   Objective value:                             -2080.000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                           188
-  Elapsed runtime seconds:                          1.58
+  Total solver iterations:                            92
+  Elapsed runtime seconds:                          0.68
   Model is convex SDP.
  
 :   Feasible solution found.
   Objective value:                             -2080.000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                           188
-  Elapsed runtime seconds:                          1.58
+  Total solver iterations:                            92
+  Elapsed runtime seconds:                          0.68
   Model is convex SDP.
  
  
@@ -638,11 +638,10 @@ QUIT
 # -1.692623 + 0.665 = -1.027623 at 1, -0.949919 + 1.33 at 2, no point at 3: the
 # optimum is -1.318702 at XV( 2) = 0 (cvxopt on the same four problems: -1.318702,
 # -1.027623, 0.380081, primal infeasible).
-# The XV( 2) = 0 branch ends within 1.4e-7 of its proven bound, short of the 1e-7 a
-# claim needs (the sdpa program's own gap there is 6e-7): the search claims nothing. Its
-# runs' multipliers bound every node, so the search goes on to the XV( 2) = 0 branch and
-# ends at its point -1.318702 (the exact optimum -1.3187020763, 1.0404 times the root of
-# the matrix's determinant), with the bound -1.3187021596 below it.
+# The search goes on to the XV( 2) = 0 branch, whose runs' multipliers, kept on the face
+# of its point, prove a bound within 1e-7 of it (the sdpa program's own gap there is
+# 6e-7): it is claimed, -1.318702 (the exact optimum -1.3187020763, 1.0404 times the
+# root of the matrix's determinant).
 --- input
 TERSE
 MODEL:
@@ -680,16 +679,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          12       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        502       4       0   FEASIBLE        -1.319        -1.319
+        195       4       0    OPTIMAL        -1.319        -1.319
  
  Running dual solver...
-  Feasible solution found.
+  Global optimal solution found.
   Objective value:                             -1.318702
   Objective bound:                             -1.318702
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                           502
-  Elapsed runtime seconds:                          0.36
+  Total solver iterations:                           195
+  Elapsed runtime seconds:                          0.76
   Model is convex SDP.
  
 : 

@@ -30,24 +30,24 @@ QUIT
  
       Iters     Status     Objective        Suminf
          10    UNKNOWN         0.000         0.000
-         21    OPTIMAL         4.000         0.000
+         10    OPTIMAL         4.000         0.000
  
   Global optimal solution found.
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            21
+  Total solver iterations:                            10
   Elapsed runtime seconds:                          0.03
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            21
+  Total solver iterations:                            10
   Elapsed runtime seconds:                          0.03
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
-                                X( 1, 1)        8.000000           0.0000000
+                                X( 1, 1)        7.999999           0.0000000
                                 X( 2, 1)        4.000000           0.0000000
                                 X( 2, 2)        2.000000           0.0000000
  

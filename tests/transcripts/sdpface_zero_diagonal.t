@@ -28,20 +28,20 @@ QUIT
  
       Iters     Status     Objective        Suminf
          11    UNKNOWN         0.000         0.000
-         59    OPTIMAL         4.243         0.000
+         11    OPTIMAL         4.243         0.000
  
   Global optimal solution found.
   Objective value:                              4.242641
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            59
-  Elapsed runtime seconds:                          0.35
+  Total solver iterations:                            11
+  Elapsed runtime seconds:                          0.05
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              4.242641
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            59
-  Elapsed runtime seconds:                          0.35
+  Total solver iterations:                            11
+  Elapsed runtime seconds:                          0.05
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost

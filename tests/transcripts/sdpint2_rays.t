@@ -235,7 +235,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           6       2       0    UNKNOWN     1.000e+30    -1.000e+30
-       1400       6       4  UNBOUNDED       -13.176   -1.000e+307
+        770       6       4  UNBOUNDED         4.211   -1.000e+307
  
  Running dual solver...
  

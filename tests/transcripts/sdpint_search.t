@@ -32,7 +32,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        110       2       0    OPTIMAL    990000.001    989999.996
+         29       2       0    OPTIMAL    990000.001    990000.000
  
  Running dual solver...
   Global optimal solution found.
@@ -40,8 +40,8 @@ QUIT
   Objective bound:                              990000.0
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                           110
-  Elapsed runtime seconds:                          0.61
+  Total solver iterations:                            29
+  Elapsed runtime seconds:                          0.17
   Model is convex SDP.
  
 : 
@@ -84,11 +84,11 @@ QUIT
  Running dual solver...
   Global optimal solution found.
   Objective value:                         999683773.097
-  Objective bound:                         999683769.214
+  Objective bound:                         999683772.234
   Infeasibilities:                        0.000000000000
   Extended solver steps:                               1
   Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.41
+  Elapsed runtime seconds:                          0.49
   Model is convex SDP.
  
 :  
@@ -111,7 +111,7 @@ QUIT
   Infeasibilities:                        0.564788933843E-06
   Extended solver steps:                               3
   Total solver iterations:                           250
-  Elapsed runtime seconds:                          1.31
+  Elapsed runtime seconds:                          0.90
   Model is convex SDP.
  
 : 

@@ -7,8 +7,8 @@
 # and Y costless only X = Y = t runs off (M11 = 2000 t). The integer model's
 # optimum by enumeration over Y = -5..5 (cvxopt per value) is -0.0517072541708 at
 # Y = 5, where its relaxation's optimum already lies. The last model's optimum is
-# -0.93341943427 (cvxopt); ITRLIM 150 ends its runs before a proof, which the run says
-# (message 109), keeping its point. With a whole column Y1 in no row added, the search
+# -0.93341943427 (cvxopt); ITRLIM 60 ends its runs before a proof, which the run says
+# (message 109), keeping its point, repaired in the model's units (Infeasibilities 0). With a whole column Y1 in no row added, the search
 # ends at that model's point too (-0.9334194, unproven as the continuous solve's), not at
 # its last run's (-0.6573459).
 === two continuous columns along a ray: M11 = 1000 X + 1000 Y (unbounded)
@@ -81,7 +81,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-       1348       7       5  UNBOUNDED     -2000.000   -1.000e+307
+       1250       7       5  UNBOUNDED     -2000.000   -1.000e+307
  
  Running dual solver...
  
@@ -185,10 +185,10 @@ QUIT
  
 STATUS 0 BOUND    -0.0517072542 Y 5
 : 
-=== a run cut by ITRLIM 150 before a proof says so (message 109) and keeps its point
+=== a run cut by ITRLIM 60 before a proof says so (message 109) and keeps its point
 --- input
 SET TERSEO 1
-SET ITRLIM 150
+SET ITRLIM 60
 MODEL:
 SETS:
  VX /1..4/;
@@ -226,7 +226,7 @@ QUIT
  
 :  
    Parameter        Old Value     New Value
-    ITRLIM             0           150
+    ITRLIM             0            60
  
 : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -250,7 +250,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-        150   FEASIBLE        -0.933         0.000
+         60   FEASIBLE        -0.933         0.000
  
  
  [Error Code:  109]
@@ -258,10 +258,10 @@ QUIT
   The solver iteration limit was exceeded.
  
   Feasible solution found.
-  Objective value:                            -0.9334195
-  Infeasibilities:                             0.2166640E-06
-  Total solver iterations:                           150
-  Elapsed runtime seconds:                          0.04
+  Objective value:                            -0.9334194
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            60
+  Elapsed runtime seconds:                          0.38
   Model is convex SDP.
  
 : 

@@ -325,13 +325,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          16    UNKNOWN         0.000         0.000
-         46    OPTIMAL    657373.236         0.231
+         16    OPTIMAL    657373.220         0.261
  
   Global optimal solution found.
   Objective value:                              657373.2
-  Infeasibilities:                             0.2310807
-  Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.04
+  Infeasibilities:                             0.2606517
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.07
   Model is convex SDP.
  
 : 
