@@ -101,19 +101,47 @@ bool dropZeroTerms(GpModel& g) {
   return !g.objective.empty();
 }
 
+// Whether the term t * side (the row's own term) reads only columns marked positive.
+bool termPositive(const Monomial& t, const Monomial& side, const std::vector<char>& positive) {
+  auto ok = [&](int k) { return powerOf(t, k) + powerOf(side, k) == 0.0 || positive[static_cast<std::size_t>(k)]; };
+  return std::all_of(t.powers.begin(), t.powers.end(), [&](const auto& p) { return ok(p.first); }) &&
+         std::all_of(side.powers.begin(), side.powers.end(), [&](const auto& p) { return ok(p.first); });
+}
+
+// Marks the columns a row keeps away from 0 through its other side: where the side's
+// product has a positive power of x and a term of the row lacks x and is positive
+// (its columns marked), x = 0 leaves the side 0 below that term. Until no more follow.
+void markHeldBySides(const GpModel& g, std::vector<char>& positive) {
+  for (bool more = true; more;) {
+    more = false;
+    for (const GpRow& r : g.rows) {
+      for (const auto& [j, a] : r.side.powers) {
+        if (a <= 0.0 || positive[static_cast<std::size_t>(j)]) continue;
+        const bool held = std::any_of(r.ratio.begin(), r.ratio.end(), [&](const Monomial& t) {
+          return powerOf(t, j) == -a && termPositive(t, r.side, positive);
+        });
+        if (held) positive[static_cast<std::size_t>(j)] = more = 1;
+      }
+    }
+  }
+}
+
 // Every column a term reads is positive at every point of the model: by a positive lower
 // bound, or at a lower bound of 0 where a list is divided by it (no value there) or a
 // row holds it away from 0. A column at a lower bound of 0 that every term rises with
 // is held at 0 instead, its terms dropped.
 bool settleColumns(const Model& m, const std::vector<int>& poles, GpModel& g) {
   g.zeroColumn.assign(g.logColumn.size(), 0);
+  std::vector<char> positive(g.logColumn.size(), 0);
+  for (std::size_t k = 0; k < positive.size(); ++k)
+    positive[k] = m.lower[k] > 0.0 || std::binary_search(poles.begin(), poles.end(), static_cast<int>(k));
+  markHeldBySides(g, positive);
   for (int j = 0; j < m.nVars; ++j) {
     const std::size_t k = static_cast<std::size_t>(j);
     if (!g.logColumn[k]) continue;
     const double lo = m.lower[k], up = m.upper[k];
-    const bool pole = std::binary_search(poles.begin(), poles.end(), j);
-    if (up > 0.0 && (lo > 0.0 || (lo == 0.0 && pole))) continue;
-    if (lo != 0.0 || pole || !onlyRising(g, j)) return false;
+    if (up > 0.0 && lo >= 0.0 && positive[k]) continue;
+    if (lo != 0.0 || positive[k] || !onlyRising(g, j)) return false;
     g.zeroColumn[k] = 1;
     g.logColumn[k] = 0;
   }
@@ -180,13 +208,15 @@ class ListWriter {
       e_.code.insert(e_.code.end(), {OP_PUSHVAR, j, OP_MULTIPLY, OP_PLUS});
     }
   }
-  // sum of c exp(a.u)
-  void sum(const std::vector<Monomial>& terms) {
+  // sum of c exp(a.u) / scale
+  void sum(const std::vector<Monomial>& terms, double scale = 1.0) {
     for (std::size_t k = 0; k < terms.size(); ++k) {
-      if (terms[k].powers.empty()) {
-        number(terms[k].coef);
+      Monomial t = terms[k];
+      t.coef /= scale;
+      if (t.powers.empty()) {
+        number(t.coef);
       } else {
-        affine(terms[k]);
+        affine(t);
         e_.code.push_back(OP_EXP);
       }
       if (k > 0) e_.code.push_back(OP_PLUS);
@@ -204,14 +234,16 @@ class ListWriter {
   Model& e_;
 };
 
-// The program in the logarithms of its log columns; the other columns as they are.
-void logModel(const Model& m, GpModel& g, Model& e) {
+// The program in the logarithms of its log columns; the other columns as they are. Its
+// objective is m's over scale, or (scale 0) the logarithm of m's.
+void logModel(const Model& m, GpModel& g, double scale, Model& e) {
   e = solvableCopy(m);
   e.convexity = 0;
   e.code.clear();
   ListWriter w(e);
   e.objBegin = 0;
-  w.sum(g.objective);
+  if (scale > 0.0) w.sum(g.objective, scale);
+  else w.row(GpRow{g.objective, Monomial{1.0, {}}, 1.0, false, false});
   e.objLength = static_cast<int>(e.code.size());
   for (int i = 0; i < m.nCons; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
@@ -238,10 +270,19 @@ void logModel(const Model& m, GpModel& g, Model& e) {
   }
 }
 
+// A log column's reduced cost (per unit of the objective over its scale) within this
+// size is the rounding of a column off its bounds.
+constexpr double kReducedRounding = 1e-9;
+
 // u's log columns as x = exp(u) within m's bounds (their logarithms' rounding), and
-// reduced costs per unit of x.
-void pointBack(const Model& m, const GpModel& g, std::vector<double>& x, std::vector<double>& d) {
+// reduced costs per unit of x (per unit of the objective over its scale, taken back by
+// scale).
+void pointBack(const Model& m, const GpModel& g, double scale, std::vector<double>& x, std::vector<double>& d) {
   if (x.size() != g.logColumn.size()) return;
+  for (std::size_t j = 0; j < d.size() && j < x.size(); ++j) {
+    if (g.logColumn[j] && std::fabs(d[j]) <= kReducedRounding) d[j] = 0.0;
+    d[j] *= scale;
+  }
   for (std::size_t j = 0; j < x.size(); ++j) {
     if (!g.logColumn[j]) continue;
     x[j] = std::clamp(std::exp(x[j]), m.lower[j], m.upper[j]);
@@ -326,15 +367,18 @@ bool lowerPastHeldSide(const Model& e, const GpModel& g, const std::vector<doubl
 // whose point misses m's rows in their own size is a local one; one at a side e holds
 // only approaches m's infimum, a point and no more, and so does one below which m
 // falls farther out than e reaches.
-void mapBack(Model& m, const Model& e, const GpModel& g, int& status) {
+void mapBack(Model& m, const Model& e, const GpModel& g, double scale, int& status) {
   const bool held = e.sol.haveLp && (atHeldSide(e, g, e.sol.x) || lowerPastHeldSide(e, g, e.sol.x));
   Solution& s = m.sol;
   s = e.sol;
   s.haveRanges = false;
+  for (auto* v : {&s.y, &s.my})
+    for (double& w : *v) w *= scale;
+  s.gopBound *= scale;
   m.progress = e.progress;
   m.errorRow = e.errorRow;
-  pointBack(m, g, s.x, s.d);
-  pointBack(m, g, s.mx, s.md);
+  pointBack(m, g, scale, s.x, s.d);
+  pointBack(m, g, scale, s.mx, s.md);
   dualsBack(g, s.x, s.y);
   dualsBack(g, s.mx, s.my);
   if (s.haveLp) measurePoint(m, s.x, s.slack, s.lpInfeas, s.lpObjective);
@@ -347,22 +391,101 @@ void mapBack(Model& m, const Model& e, const GpModel& g, int& status) {
   s.haveGopBound = false;
 }
 
+bool provenInLogs(Model& e) { return analyzeModel(e, {}) == QORDA_OK && checkConvexity(e) == QORDA_OK; }
+
+// Lives while e is solved for m: e's progress and incumbents reach m's callbacks in m's
+// units, the objective exp of e's (scale 0: e minimises its logarithm) or scale times
+// it, the point exp(u) in the log columns.
+class LogRelay {
+ public:
+  LogRelay(Model& m, Model& e, const GpModel& g, double scale) : m_(m), e_(e), g_(g), scale_(scale), cb_(m.cb) {
+    if (cb_.progress) {
+      e.cb.progress = progress;
+      e.cb.progressData = this;
+    }
+    if (cb_.mip) {
+      e.cb.mip = mip;
+      e.cb.mipData = this;
+    }
+  }
+  LogRelay(const LogRelay&) = delete;
+  LogRelay& operator=(const LogRelay&) = delete;
+
+ private:
+  double value(double v) const {
+    if (!std::isfinite(v) || std::fabs(v) >= kInf) return v;
+    return scale_ > 0.0 ? v * scale_ : std::exp(v);
+  }
+  void copyProgress() {
+    m_.progress = e_.progress;
+    for (double* v : {&m_.progress.objective, &m_.progress.best, &m_.progress.bound}) *v = value(*v);
+  }
+  static int progress(KXmodel h, int location, void* data) {
+    auto* r = static_cast<LogRelay*>(data);
+    r->copyProgress();
+    return r->cb_.progress(h, location, r->cb_.progressData);
+  }
+  static int mip(KXmodel h, void* data, double objective, double* u) {
+    auto* r = static_cast<LogRelay*>(data);
+    r->copyProgress();
+    std::vector<double> x(u, u + r->e_.nVars);
+    for (std::size_t j = 0; j < x.size() && j < r->g_.logColumn.size(); ++j)
+      if (r->g_.logColumn[j]) x[j] = std::exp(x[j]);
+    return r->cb_.mip(h, r->cb_.mipData, r->value(objective), x.data());
+  }
+  Model& m_;
+  const Model& e_;
+  const GpModel& g_;
+  double scale_;
+  Callbacks cb_;
+};
+
+int solveInLogs(Model& m, Model& e, const GpModel& g, double scale, const std::function<int(Model&, bool)>& solve) {
+  LogRelay relay(m, e, g, scale);
+  CopyInLogs inLogs;
+  return solve(e, true);
+}
+
+// m's objective at the log point u (over the log columns; the rest as they are): the
+// scale of the objective the claim is made on. 1 where u has none.
+double objectiveScale(const GpModel& g, const std::vector<double>& u) {
+  if (u.size() != g.logColumn.size()) return 1.0;
+  std::vector<double> x(u.size());
+  for (std::size_t j = 0; j < u.size(); ++j) x[j] = g.logColumn[j] ? std::exp(u[j]) : u[j];
+  double f = 0.0;
+  for (const Monomial& t : g.objective) f += valueAt(t, x);
+  return std::isfinite(f) && f > 0.0 ? f : 1.0;
+}
+
+// u as e's start, where it has a value for every column.
+void startAt(const std::vector<double>& u, Model& e) {
+  if (u.size() != static_cast<std::size_t>(e.nVars)) return;
+  if (!std::all_of(u.begin(), u.end(), [](double v) { return std::isfinite(v); })) return;
+  e.start = u;
+  e.startSet.assign(u.size(), 1);
+}
+
 }  // namespace
 
 bool solvePosynomial(Model& m, int& rc, int& status, const std::function<int(Model&, bool)>& solve) {
   GpModel g;
   if (CopyInLogs::active() || !m.loaded || !readModel(m, g)) return false;
+  // First the objective's logarithm, whose size stays near that of its data (a cost of
+  // 1e22 in exponentials stopped the local solver at its iteration cap far from the
+  // optimum); then the objective itself over its value there, from that point, for the
+  // claim, whose bound and gap are the objective's own.
+  Model first;
+  logModel(m, g, 0.0, first);
+  if (!provenInLogs(first)) return false;
+  solveInLogs(m, first, g, 0.0, solve);
+  const std::vector<double> u = first.sol.haveLp ? first.sol.x : std::vector<double>{};
+  const double scale = objectiveScale(g, u);
   Model e;
-  logModel(m, g, e);
-  if (analyzeModel(e, {}) != QORDA_OK) return false;
-  const bool convex = checkConvexity(e) == QORDA_OK;
-  if (!convex) return false;
-  {
-    Relay relay(m, e);
-    CopyInLogs inLogs;
-    rc = solve(e, convex);
-  }
-  mapBack(m, e, g, status);
+  logModel(m, g, scale, e);
+  startAt(u, e);
+  if (!provenInLogs(e)) return false;
+  rc = solveInLogs(m, e, g, scale, solve);
+  mapBack(m, e, g, scale, status);
   return true;
 }
 
