@@ -61,9 +61,15 @@ bool readList(const Model& m, int begin, int length, Posynomial& p) {
   return readPosynomial(m.code.data() + begin, length, m.numbers, p);
 }
 
-void markColumns(const std::vector<Monomial>& terms, std::vector<char>& used) {
-  for (const Monomial& t : terms)
-    for (const auto& [j, a] : t.powers) used[static_cast<std::size_t>(j)] = 1;
+// Marks the columns the terms read; false when one is no column of the model.
+bool markColumns(const std::vector<Monomial>& terms, std::vector<char>& used) {
+  for (const Monomial& t : terms) {
+    for (const auto& [j, a] : t.powers) {
+      if (j < 0 || static_cast<std::size_t>(j) >= used.size()) return false;
+      used[static_cast<std::size_t>(j)] = 1;
+    }
+  }
+  return true;
 }
 
 double powerOf(const Monomial& t, int j) {
@@ -170,8 +176,8 @@ bool readModel(const Model& m, GpModel& g) {
   std::vector<int> poles = p.poles;
   g.objective = p.terms;
   g.logColumn.assign(static_cast<std::size_t>(m.nVars), 0);
-  markColumns(g.objective, g.logColumn);
-  if (std::any_of(g.objective.begin(), g.objective.end(), [](const Monomial& t) { return !(t.coef > 0.0); }))
+  if (!markColumns(g.objective, g.logColumn) ||
+      std::any_of(g.objective.begin(), g.objective.end(), [](const Monomial& t) { return !(t.coef > 0.0); }))
     return false;
   g.rows.assign(static_cast<std::size_t>(m.nCons), GpRow{});
   for (int i = 0; i < m.nCons; ++i) {
@@ -181,10 +187,9 @@ bool readModel(const Model& m, GpModel& g) {
     if (!readList(m, m.rowBegin[static_cast<std::size_t>(i)], m.rowLength[static_cast<std::size_t>(i)], p) ||
         !gpRowOf(p, type, r))
       return false;
+    if (!markColumns(r.ratio, g.logColumn) || !markColumns({r.side}, g.logColumn)) return false;
     poles.insert(poles.end(), p.poles.begin(), p.poles.end());
     if (const int j = columnHeldPositive(r, type); j >= 0) poles.push_back(j);
-    markColumns(r.ratio, g.logColumn);
-    markColumns({r.side}, g.logColumn);
   }
   std::sort(poles.begin(), poles.end());
   const bool anyLog = std::any_of(g.logColumn.begin(), g.logColumn.end(), [](char c) { return c != 0; });

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <map>
+#include <utility>
 
 #include "eval.h"
 #include "list_spans.h"
@@ -16,6 +18,17 @@ namespace {
 
 // Terms a list may expand to, at most: products of sums multiply their counts.
 constexpr std::size_t kMaxTerms = 4096;
+// Words of a list read at most (a list of that many terms is far shorter): a longer one,
+// or one holding an operation no such sum has, is refused before its spans are read.
+constexpr int kMaxWords = 1 << 18;
+
+bool sumOfProductsOperation(int op) {
+  switch (op) {
+    case OP_PLUS: case OP_MINUS: case OP_MULTIPLY: case OP_DIVIDE: case OP_POWER: case OP_NEGATE:
+    case OP_POSATE: case OP_SQR: case OP_SQRT: return true;
+    default: return false;
+  }
+}
 
 using Terms = std::vector<Monomial>;
 
@@ -70,6 +83,19 @@ class Reader {
   std::vector<int> poles_;
 
   const Terms& kid(const Span& s, std::size_t i) const { return terms_[static_cast<std::size_t>(s.kids[i])]; }
+  // An operand's terms handed to its one parent (the spans form a tree).
+  Terms take(const Span& s, std::size_t i) { return std::move(terms_[static_cast<std::size_t>(s.kids[i])]); }
+
+  // a + sign b, the smaller appended to the larger: a long sum costs its length once.
+  // Like terms are merged at the end.
+  bool added(Terms a, Terms b, double sign, Terms& out) {
+    if (a.size() + b.size() > kMaxTerms) return false;
+    for (Monomial& m : b) m.coef *= sign;
+    if (a.size() < b.size()) std::swap(a, b);
+    a.insert(a.end(), std::make_move_iterator(b.begin()), std::make_move_iterator(b.end()));
+    out = std::move(a);
+    return true;
+  }
 
   bool constant(const Span& s, double& v) const {
     if (!s.constant) return false;
@@ -115,31 +141,24 @@ class Reader {
     double v = 0.0;
     switch (s.op) {
       case OP_PLUS: case OP_MINUS:
-        if (n != 2) return false;
-        out = kid(s, 0);
-        for (Monomial m : kid(s, 1)) {
-          if (s.op == OP_MINUS) m.coef = -m.coef;
-          out.push_back(std::move(m));
-        }
-        if (out.size() > kMaxTerms) return false;
-        out = merged(out);
-        return true;
+        return n == 2 && added(take(s, 0), take(s, 1), s.op == OP_MINUS ? -1.0 : 1.0, out);
       case OP_NEGATE: case OP_POSATE:
         if (n != 1) return false;
-        out = kid(s, 0);
+        out = take(s, 0);
         if (s.op == OP_NEGATE)
           for (Monomial& m : out) m.coef = -m.coef;
         return true;
-      case OP_MULTIPLY: return n == 2 && product(kid(s, 0), kid(s, 1), out);
+      case OP_MULTIPLY: return n == 2 && product(merged(kid(s, 0)), merged(kid(s, 1)), out);
       case OP_DIVIDE: {
-        if (n != 2 || kid(s, 1).size() != 1) return false;
+        if (n != 2) return false;
+        const Terms divisor = merged(kid(s, 1));
         Terms inverse;
-        return power(kid(s, 1), -1.0, inverse) && product(kid(s, 0), inverse, out);
+        return divisor.size() == 1 && power(divisor, -1.0, inverse) && product(merged(kid(s, 0)), inverse, out);
       }
       case OP_POWER:
-        return n == 2 && constant(spans_[static_cast<std::size_t>(s.kids[1])], v) && power(kid(s, 0), v, out);
-      case OP_SQR: return n == 1 && power(kid(s, 0), 2.0, out);
-      case OP_SQRT: return n == 1 && power(kid(s, 0), 0.5, out);
+        return n == 2 && constant(spans_[static_cast<std::size_t>(s.kids[1])], v) && power(merged(kid(s, 0)), v, out);
+      case OP_SQR: return n == 1 && power(merged(kid(s, 0)), 2.0, out);
+      case OP_SQRT: return n == 1 && power(merged(kid(s, 0)), 0.5, out);
       default: return false;
     }
   }
@@ -164,8 +183,11 @@ class Reader {
 }  // namespace
 
 bool readPosynomial(const int* code, int length, const std::vector<double>& numbers, Posynomial& out) {
+  if (!code || length <= 0 || length > kMaxWords ||
+      anyOperation(code, length, [code](int ip, int) { return !sumOfProductsOperation(code[ip]); }))
+    return false;
   std::vector<Span> spans;
-  if (!code || length <= 0 || !readSpans(code, length, spans) || spans.empty()) return false;
+  if (!readSpans(code, length, spans) || spans.empty()) return false;
   return Reader(code, numbers, spans).run(out);
 }
 
