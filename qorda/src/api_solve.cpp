@@ -9,6 +9,7 @@
 #include "guarded.h"
 #include "nlp.h"
 #include "nlp_centre.h"
+#include "nlp_posynomial.h"
 #include "row_proofs.h"
 #include "row_written.h"
 #include "sdp.h"
@@ -155,6 +156,8 @@ int solveGop(Model& m, int& status) {
   if (!m.loaded || modelLinear(m)) return optimizeQp(m, status);
   const bool proven = provenConvex(m);
   if (proven && m.convexity == 4) return solveConvexByRules(m, status);
+  if (int rc = 0; !proven && solvePosynomial(m, rc, status, [&status](Model& e, bool) { return solveGop(e, status); }))
+    return rc;
   if (int rc = 0; !proven && solveTrustRegion(m, status, rc)) return rc;
   // Quadratic rows about far centres are searched in columns moved to them.
   if (int rc = 0; !proven && solveCentred(m, proven, rc, [&status](Model& e, bool) { return solveGop(e, status); }))

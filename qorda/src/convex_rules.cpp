@@ -5,7 +5,8 @@
 // root of a sum of squares are known as wholes (log-sum-exp, a Euclidean norm), so is a
 // product of powers of nonnegative linear forms whose powers add up to at most 1, and a
 // condition choosing between two branches of one affine argument (a Huber loss) by the
-// branches and how they meet at the switch. Only what the rules show counts.
+// branches and how they meet at the switch, and a product of one linear form's powers and
+// absolute values whose signs cancel, |t|^p with p >= 1. Only what the rules show counts.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -221,9 +222,74 @@ class Rules {
     return geometric(c[0], total) && geometric(c[1], total);
   }
 
+  // c |t|^p times sign(t) where odd, t a linear node (base).
+  struct AbsPower {
+    int base = -1;
+    double coef = 1.0, p = 0.0;
+    bool odd = false;  // an odd count of signed factors t: sign(t) |t|^p
+  };
+  // A function node as |t|^p (see absPower): SQR(t), |t|, t^n (whole n), |t|^p (p > 0).
+  bool absPowerOfFunction(const gop::Node& n, AbsPower& out) const {
+    const int t = n.operand;
+    const gop::Node& inner = e_.nodes[static_cast<size_t>(t)];
+    const double p = n.uni.p;
+    if (n.uni.kind == OP_SQR && linear(t)) out = AbsPower{t, 1.0, 2.0, false};
+    else if (n.uni.kind == OP_ABS && linear(t)) out = AbsPower{t, 1.0, 1.0, false};
+    else if (n.uni.kind != gop::kUniPow || !(p > 0.0)) return false;
+    else if (linear(t) && isWhole(p)) out = AbsPower{t, 1.0, p, !isEven(p)};
+    else if (inner.form == gop::kUni && inner.uni.kind == OP_ABS && linear(inner.operand))
+      out = AbsPower{inner.operand, 1.0, p, false};
+    else return false;
+    return true;
+  }
+
+  // Node k as c |t|^p times sign(t)^odd, t linear: factors t, |t|, t^n (whole n), |t|^p
+  // and SQR(t) of one t through products and numbers. False for anything else.
+  bool absPower(int k, AbsPower& out) const {
+    const gop::Node& n = e_.nodes[static_cast<size_t>(k)];
+    const int* c = e_.children(k);
+    if (n.form == gop::kUni) return absPowerOfFunction(n, out);
+    // Numbers first, so that R * Q and Q are powers of the same Q.
+    const bool times = n.form == gop::kProduct || (n.form == gop::kLinear && n.op == OP_MULTIPLY);
+    if (n.form == gop::kLinear && n.op == OP_DIVIDE && n.count == 2 && isNumber(c[1]) && absPower(c[0], out)) {
+      out.coef /= number(c[1]);
+      return std::isfinite(out.coef);
+    }
+    if (n.form == gop::kLinear && n.op == OP_NEGATE && n.count == 1 && absPower(c[0], out)) {
+      out.coef = -out.coef;
+      return true;
+    }
+    for (int i = 0; times && n.count == 2 && i < 2; ++i) {
+      if (!isNumber(c[i]) || !absPower(c[1 - i], out)) continue;
+      out.coef *= number(c[i]);
+      return std::isfinite(out.coef);
+    }
+    if (linear(k)) {
+      out = AbsPower{k, 1.0, 1.0, true};
+      return true;
+    }
+    if (!times || n.count != 2) return false;
+    AbsPower x, y;
+    if (!absPower(c[0], x) || !absPower(c[1], y) || !gop::sameTree(e_, x.base, y.base)) return false;
+    out = AbsPower{x.base, x.coef * y.coef, x.p + y.p, x.odd != y.odd};
+    return std::isfinite(out.coef);
+  }
+
+  // a * b as c |t|^p of one linear t with p >= 1 and no sign left (Q^2 |Q|, |Q| Q Q, a
+  // water pipe's loss R Q^2 |Q| / 3): convex for c > 0, concave for c < 0. Q |Q| keeps
+  // its sign and is neither. kUnknown when the product is not of that form.
+  int absPowerProduct(int a, int b) const {
+    AbsPower x, y;
+    if (!absPower(a, x) || !absPower(b, y) || !gop::sameTree(e_, x.base, y.base)) return kUnknown;
+    const double c = x.coef * y.coef, p = x.p + y.p;
+    if (x.odd != y.odd || !(p >= 1.0) || c == 0.0 || !std::isfinite(c)) return kUnknown;
+    return c > 0.0 ? kConvex : kConcave;
+  }
+
   Shape product(int a, int b) const {
     if (isNumber(a)) return scaled(at(b), number(a));
     if (isNumber(b)) return scaled(at(a), number(b));
+    if (const int curve = absPowerProduct(a, b); curve != kUnknown) return Shape{curve, false};
     // A product of powers of nonnegative linear forms whose powers add up to at most 1
     // (a Cobb-Douglas function) is concave and nondecreasing in each form.
     if (double total = 0.0; geometric(a, total) && geometric(b, total) && total <= 1.0) return Shape{kConcave, false};

@@ -23,6 +23,7 @@
 #include "nlp.h"
 #include "nlp_centre.h"
 #include "nlp_forms.h"
+#include "nlp_posynomial.h"
 #include "nlp_flat.h"
 #include "qp_direct_fit.h"
 #include "qp_dominant.h"
@@ -1204,6 +1205,11 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   auto rewritten = [&](Model& e, bool convex) {
     return modelLinear(e) ? solveLinearEpigraph(e, status) : solveNlp(e, convex, status, incumbents);
   };
+  // Geometric programs are solved in the logarithms of their columns.
+  if (int rc = 0; !proven && solvePosynomial(m, rc, status, [&](Model& e, bool convex) {
+        return solveNlp(e, convex, status, incumbents);
+      }))
+    return rc;
   // Roots of squares and power products bounded below are solved in equal forms.
   if (int rc = 0; solveEqualForms(m, proven, rc, status, [&](Model& e, bool convex) {
         return solveNlp(e, convex, status, incumbents);

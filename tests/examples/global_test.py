@@ -58,7 +58,14 @@ CONVEX = {
     "hs032": "a convex quadratic objective; -X1^3 over X1 >= 0 is concave in a '>=' row",
     "hs034": "X2 - exp(X1) and X3 - exp(X2) are concave in '>=' rows",
     "hs050": "squares and a fourth power of linear forms",
+    "cantilever": "a geometric program: in the logarithms of the columns the objective and the row are sums "
+                  "of exponentials of affine forms, convex",
+    "cantilever_pole": "the same geometric program, X = 0 a pole of the row",
+    "st_e17": "a geometric program: the row is 6 / X1 + 0.2458 X1 / X2 <= 1, a linear objective with "
+              "positive costs, convex in the logarithms of the columns",
     "hs064": "a / X over X > 0 is convex, in the objective and a '<=' row",
+    "hs093": "a geometric program: a posynomial objective, the product row and the loss row (a "
+             "posynomial at most 1) convex in the logarithms of the columns",
     "hs064_pole": "a / X over X >= 0 is convex where it has a value (X = 0 is a pole), in the objective "
                   "and a '<=' row",
     "hs066": "X2 - exp(X1) and X3 - exp(X2) are concave in '>=' rows",

@@ -36,7 +36,7 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         2.964         0.002
+          1    UNKNOWN         2.973         0.000
           6    OPTIMAL         2.828         0.000
  
   Global optimal solution found.

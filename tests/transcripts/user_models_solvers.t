@@ -2856,21 +2856,21 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN       234.781       230.671
-         57  LOCAL_OPT       350.531         0.000
+          1    UNKNOWN       409.104         0.000
+          9    OPTIMAL       350.531         0.000
  
   Computing duals, step 1...
   Computing duals, step 2...
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                              350.5310
-  Infeasibilities:                             0.9992569E-08
-  Total solver iterations:                            57
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             9
   Elapsed runtime seconds:                          0.10
  
-:   Local optimal solution found.
+:   Global optimal solution found.
   Objective value:                              350.5310
-  Infeasibilities:                             0.9992569E-08
-  Total solver iterations:                            57
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             9
   Elapsed runtime seconds:                          0.10
  
                                 Variable           Value        Reduced Cost
@@ -2880,9 +2880,9 @@ QUIT
  
                                      Row    Slack or Surplus      Dual Price
                                        1        350.5310           -1.000000
-                                     VOL      -0.9818166E-08      -0.5000000
+                                     VOL       0.0000000          -0.5000000
                                      CAP       0.0000000            12.23452
-                                       4      -0.9992569E-08        12.23452
+                                       4       0.0000000            12.23452
  
 : 
 === whole batches under the global option: the optimum is proven and bounded (enumeration: 370.7978)
