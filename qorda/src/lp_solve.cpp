@@ -309,7 +309,7 @@ int solveLp(Model& m, int method, int& status) {
   LpArrays a;
   int rc = buildLpArrays(m, a);
   if (rc != QORDA_OK) return rc;
-  // An objective too large for Clp's tolerances is solved at a power of two of its size.
+  // An objective past the solvers' limit is solved at a power of two of its size.
   const double scale = largeObjectiveScale(m);
   for (double& c : a.obj) c *= scale;
   clearSolution(m);

@@ -5,6 +5,8 @@
 // 12-item knapsack of values 1e-8 was "optimal" 6.7% below its optimum with a bound to
 // match. Scaled by a power of two (no coefficient rounds) the same tolerances count
 // relative to the objective's own size; the answer is mapped back to the model's units.
+// An objective past the solvers' limit (1e15) is brought below it the same way, for the
+// LPs too, where it was refused.
 #include "mip_objective_scale.h"
 
 #include <algorithm>
@@ -13,11 +15,14 @@
 namespace qorda {
 namespace {
 
-// The largest linear coefficient the search takes as it is: from 1 on a reduced cost of
-// 1e-7 is a share of the costs, and up to kMostFit the absolute tolerances of Clp (1e-7,
-// and 1e-9 for its primal pivots) still hold the sums of such terms.
+// The largest linear coefficient the search takes as it is below 1: from 1 on a reduced
+// cost of 1e-7 is a share of the costs. Scaling up loses nothing: every coefficient grows.
 constexpr double kLeastFit = 1.0;
-constexpr double kMostFit = 1e8;
+// An objective whose largest coefficient reaches the solvers' limit (kNumberLimit, 1e15)
+// is brought within [2^39, 2^40), about 1e12, which Clp solves: no nearer to 1, since
+// scaling down sinks the objective's small coefficients below Clp's tolerances (costs
+// 1.5E9 and -1E-6 over a range of 1e6 at 2^-30 lost the -1 of the second).
+constexpr int kLargeExponent = 39;
 // Values at or past this are the library's "none" (no incumbent, no bound).
 constexpr double kNone = 1e30;
 
@@ -62,10 +67,10 @@ double largestObjectiveCoef(const Model& m) {
   return largest;
 }
 
-// The power of two that brings `largest` within [1, 2); 1 when the constant would not
-// stay a finite number at the new size.
-double powerToUnit(const Model& m, double largest) {
-  const double factor = std::ldexp(1.0, -std::ilogb(largest));
+// The power of two that brings `largest` within [2^exponent, 2^(exponent + 1)); 1 when
+// the constant would not stay a finite number at the new size.
+double powerOfTwo(const Model& m, double largest, int exponent) {
+  const double factor = std::ldexp(1.0, exponent - std::ilogb(largest));
   return std::isfinite(m.objective.constant * factor) ? factor : 1.0;
 }
 
@@ -73,13 +78,13 @@ double powerToUnit(const Model& m, double largest) {
 
 double objectiveSearchScale(const Model& m) {
   const double largest = largestObjectiveCoef(m);
-  if (largest == 0.0 || (largest >= kLeastFit && largest <= kMostFit)) return 1.0;
-  return powerToUnit(m, largest);
+  if (largest > 0.0 && largest < kLeastFit) return powerOfTwo(m, largest, 0);
+  return largeObjectiveScale(m);
 }
 
 double largeObjectiveScale(const Model& m) {
   const double largest = largestObjectiveCoef(m);
-  return largest > kMostFit ? powerToUnit(m, largest) : 1.0;
+  return largest >= kNumberLimit ? powerOfTwo(m, largest, kLargeExponent) : 1.0;
 }
 
 int checkLinearSolverNumbers(Model& m) {

@@ -6,14 +6,16 @@
 
 namespace qorda {
 
-// The power of two the objective of `m` is searched at: 1 when its largest linear
-// coefficient already lies within the sizes Clp's and Cbc's absolute tolerances suit,
-// else the one that brings that coefficient within [1, 2). Multiplying by a power of two
-// rounds nothing, so the scaled model holds the same numbers in other units.
+// The power of two the objective of `m` is searched at: the one that brings its largest
+// linear coefficient within [1, 2) when it lies below 1 (Clp's and Cbc's absolute
+// tolerances then count relative to the costs), largeObjectiveScale past the solvers'
+// limit, else 1. Multiplying by a power of two rounds nothing, so the scaled model holds
+// the same numbers in other units.
 QORDA_INTERNAL double objectiveSearchScale(const Model& m);
 
-// The same for an objective too large for Clp (largest coefficient past 1e8), 1 for any
-// other: the LPs scale only such objectives, their duals then mapped back.
+// For an objective whose largest coefficient reaches the solvers' limit (1e15, which they
+// once refused), the power of two that brings it to about 1e12; 1 for any other. The LPs
+// scale only such objectives, their duals and cost ranges then mapped back.
 QORDA_INTERNAL double largeObjectiveScale(const Model& m);
 
 // The numbers of a linear model checked as the linear solvers get them (checkSolverNumbers),

@@ -1511,7 +1511,7 @@ int solveFixedLp(Model& m) {
   // The time limit covers the whole solve: the fixed LP gets what the search left.
   const double left = integerSeconds(m) - m.sol.mipSeconds;
   if (left <= 0.0) return QORDA_ERR_TIME_LIMIT;
-  // An objective too large for Clp is solved at a power of two of its size.
+  // An objective past the solvers' limit is solved at a power of two of its size.
   const double scale = largeObjectiveScale(m);
   for (double& c : a.obj) c *= scale;
   ClpSimplex lp;
