@@ -203,8 +203,8 @@ double sideOnSteps(double side, double step, bool lower) {
 // The largest coefficient of an integer column in a row scaled to sides of size 1 at
 // which the search's integrality tolerance (1e-6) still moves the row by no more than an
 // ordinary row of such coefficients: 3E-6 X1 + 2E-6 X2 + 2E-6 X3 <= 4E-6 scaled is
-// 0.75 X1 + 0.5 X2 + 0.5 X3 <= 1, a knapsack like any other; 0.196 X0 >= 4.11E-9
-// scaled is 4.8E7 X0 >= 1, which X0 = 2.1E-8, taken for 0, meets.
+// 0.75 X1 + 0.5 X2 + 0.5 X3 <= 1, a knapsack like any other; a row scaled to 4.8E7 X0 >= 1
+// is met by X0 = 2.1E-8, which the search takes for 0.
 constexpr double kOrdinaryWholeCoef = 1e3;
 
 bool wholeTermsOrdinary(const CoinShallowPackedVector& row, const std::vector<char>& integer, double scale) {
