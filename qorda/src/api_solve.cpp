@@ -7,6 +7,7 @@
 #include "bnp.h"
 #include "gop.h"
 #include "guarded.h"
+#include "mip_objective_scale.h"
 #include "nlp.h"
 #include "nlp_centre.h"
 #include "nlp_posynomial.h"
@@ -33,7 +34,7 @@ bool hasIntegers(const Model& m) { return integerCount(m) > 0; }
 // A loaded linear model goes to Clp or Cbc, which stop the process on numbers too large.
 bool linearPath(Model& m, int& rc) {
   if (m.loaded && !modelLinear(m)) return false;
-  rc = m.loaded ? checkSolverNumbers(m) : QORDA_OK;
+  rc = m.loaded ? checkLinearSolverNumbers(m) : QORDA_OK;
   return true;
 }
 

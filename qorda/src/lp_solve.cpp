@@ -11,6 +11,7 @@
 #include "lp_claim.h"
 #include "lp_ray.h"
 #include "lp_verdict.h"
+#include "mip_objective_scale.h"
 #include "param_table.h"
 #include "tiny_rows.h"
 
@@ -21,12 +22,12 @@ namespace {
 // when the callback asks to (Clp then ends with status 5).
 class ProgressHandler : public ClpEventHandler {
  public:
-  explicit ProgressHandler(SolveRun& run) : run_(&run) {}
+  ProgressHandler(SolveRun& run, double scale) : run_(&run), scale_(scale) {}
   int event(Event which) override {
     if (which != endOfIteration || !model_) return -1;
     Progress& p = run_->model->progress;
     p.iterations = model_->numberIterations();
-    p.objective = model_->objectiveValue() + run_->model->objective.constant;
+    p.objective = model_->objectiveValue() / scale_ + run_->model->objective.constant;
     p.infeas = model_->sumPrimalInfeasibilities();
     return run_->tick() ? 0 : -1;
   }
@@ -34,6 +35,7 @@ class ProgressHandler : public ClpEventHandler {
 
  private:
   SolveRun* run_;
+  double scale_;  // the objective's factor in the solve (largeObjectiveScale)
 };
 
 int locationOf(int method) {
@@ -273,16 +275,19 @@ int mapStatus(const ClpSimplex& lp, const SolveRun& run, bool proved, int& statu
 }
 
 // Primal values, slacks (rhs - activity), duals and reduced costs. Clp reports both
-// duals and reduced costs as derivatives of the objective in the model's own sense.
-void storeSolution(Model& m, const ClpSimplex& lp, double offset) {
+// duals and reduced costs as derivatives of the objective in the model's own sense;
+// an objective solved at `scale` times its size has them divided by it.
+void storeSolution(Model& m, const ClpSimplex& lp, double offset, double scale) {
   Solution& s = m.sol;
   s.x.assign(lp.primalColumnSolution(), lp.primalColumnSolution() + m.nVars);
   s.d.assign(lp.dualColumnSolution(), lp.dualColumnSolution() + m.nVars);
   s.y.assign(lp.dualRowSolution(), lp.dualRowSolution() + m.nCons);
+  for (double& v : s.d) v /= scale;
+  for (double& v : s.y) v /= scale;
   s.slack.resize(m.nCons);
   const double* act = lp.primalRowSolution();
   for (int i = 0; i < m.nCons; ++i) s.slack[i] = rhsOf(m, i) - act[i];
-  s.lpObjective = lp.objectiveValue() + offset;
+  s.lpObjective = lp.objectiveValue() / scale + offset;
   s.lpInfeas = lp.sumPrimalInfeasibilities();
   s.haveLp = true;
 }
@@ -304,6 +309,9 @@ int solveLp(Model& m, int method, int& status) {
   LpArrays a;
   int rc = buildLpArrays(m, a);
   if (rc != QORDA_OK) return rc;
+  // An objective past the solvers' limit is solved at a power of two of its size.
+  const double scale = largeObjectiveScale(m);
+  for (double& c : a.obj) c *= scale;
   clearSolution(m);
   auto lp = std::make_shared<ClpSimplex>();
   LogHandler log(m);
@@ -314,7 +322,7 @@ int solveLp(Model& m, int method, int& status) {
   configure(m, *lp);
   const Plan plan = choosePlan(m, a, method);
   SolveRun run{&m, locationOf(plan.method)};
-  ProgressHandler events(run);
+  ProgressHandler events(run, scale);
   lp->passInEventHandler(&events);
   ClpSolve options = solveOptions(plan);
   lp->initialSolve(options);
@@ -328,7 +336,7 @@ int solveLp(Model& m, int method, int& status) {
   settleMissedRows(*lp, proved);
   settleInfeasibility(*lp);
   rc = mapStatus(*lp, run, proved, status);
-  storeSolution(m, *lp, a.offset);
+  storeSolution(m, *lp, a.offset, scale);
   m.sol.simplexIters = plan.method == QORDA_METHOD_BARRIER ? 0 : lp->numberIterations();
   m.sol.barrierIters = plan.method == QORDA_METHOD_BARRIER ? lp->numberIterations() : 0;
   m.sol.lastMethod = methodThatRan(*lp, plan.method);
@@ -469,6 +477,11 @@ int computeRanges(Model& m) {
     s.rhsDown[i] = m.rowType[i] == 'L' ? gap : kInf;
   }
   if (!costRanges(lp, n, s.costUp, s.costDown)) return QORDA_ERR_NUMERIC;
+  // The kept LP holds the objective at largeObjectiveScale: its cost ranges in the model's units.
+  const double scale = largeObjectiveScale(m);
+  for (std::vector<double>* ranges : {&s.costUp, &s.costDown})
+    for (double& r : *ranges)
+      if (r < kInf) r /= scale;
   s.haveRanges = true;
   return QORDA_OK;
 }

@@ -36,6 +36,7 @@
 #include "mip_claim.h"
 #include "mip_choices.h"
 #include "mip_lattice.h"
+#include "mip_objective_scale.h"
 #include "mip_program.h"
 #include "mip_set_ray.h"
 #include "mip_sets.h"
@@ -1475,7 +1476,7 @@ int searchWithoutCuts(Model& m, int& status) {
   return rc;
 }
 
-int runMip(Model& m, int& status) {
+static int searchMipModel(Model& m, int& status) {
   bool loose = false;
   int rc = searchMip(m, 0.0, status, loose);
   const bool sets = !m.sets.empty() || !m.semiIndex.empty();
@@ -1486,6 +1487,15 @@ int runMip(Model& m, int& status) {
   if (searchChoices(m, status)) return rc;
   const double cap = paramDouble(m, kParSwitchCap, 1e8);
   if (loose && cap > 0.0) rc = searchCapped(m, std::min(cap, kLargestSwitch), status, loose);
+  return rc;
+}
+
+// The search at the objective's own size (mip_objective_scale.h), its answer in the
+// model's units.
+int runMip(Model& m, int& status) {
+  ScaledObjective scaled(m, objectiveSearchScale(m));
+  const int rc = searchMipModel(m, status);
+  scaled.restore();
   return rc;
 }
 
@@ -1501,6 +1511,9 @@ int solveFixedLp(Model& m) {
   // The time limit covers the whole solve: the fixed LP gets what the search left.
   const double left = integerSeconds(m) - m.sol.mipSeconds;
   if (left <= 0.0) return QORDA_ERR_TIME_LIMIT;
+  // An objective past the solvers' limit is solved at a power of two of its size.
+  const double scale = largeObjectiveScale(m);
+  for (double& c : a.obj) c *= scale;
   ClpSimplex lp;
   LogHandler log(m);
   lp.passInMessageHandler(&log);
@@ -1513,6 +1526,8 @@ int solveFixedLp(Model& m) {
   if (lp.problemStatus() != 0) return QORDA_ERR_NO_SOLUTION;
   m.sol.my.assign(lp.dualRowSolution(), lp.dualRowSolution() + m.nCons);
   m.sol.md.assign(lp.dualColumnSolution(), lp.dualColumnSolution() + m.nVars);
+  for (double& v : m.sol.my) v /= scale;
+  for (double& v : m.sol.md) v /= scale;
   m.sol.haveMipDuals = true;
   return QORDA_OK;
 }

@@ -39,7 +39,9 @@ double scaleOf(double lo, double up, double largest, double largestScaled) {
     if (std::fabs(v) >= kTinySide) return 1.0;
     side = std::max(side, std::fabs(v));
   }
-  if (side == 0.0) return 1.0;
+  // A row of zero sides whose coefficients are all tiny (1E-8 X <= 1E-8 Y) is held to
+  // the tolerance in the units of its terms: at 1e-7 X = 1, Y = 0 met it.
+  if (side == 0.0) return largest > 0.0 && largest < kTinySide ? 1.0 / largest : 1.0;
   double k = 1.0 / side;
   if (largest > 0.0) k = std::min(k, largestScaled / largest);
   return std::max(1.0, k);
@@ -198,6 +200,21 @@ double sideOnSteps(double side, double step, bool lower) {
   return (lower ? std::ceil(q) : std::floor(q)) * step;
 }
 
+// The largest coefficient of an integer column in a row scaled to sides of size 1 at
+// which the search's integrality tolerance (1e-6) still moves the row by no more than an
+// ordinary row of such coefficients: 3E-6 X1 + 2E-6 X2 + 2E-6 X3 <= 4E-6 scaled is
+// 0.75 X1 + 0.5 X2 + 0.5 X3 <= 1, a knapsack like any other; a row scaled to 4.8E7 X0 >= 1
+// is met by X0 = 2.1E-8, which the search takes for 0.
+constexpr double kOrdinaryWholeCoef = 1e3;
+
+bool wholeTermsOrdinary(const CoinShallowPackedVector& row, const std::vector<char>& integer, double scale) {
+  for (int k = 0; k < row.getNumElements(); ++k)
+    if (integer[static_cast<size_t>(row.getIndices()[k])] != 0 &&
+        !(std::fabs(row.getElements()[k]) * scale <= kOrdinaryWholeCoef))
+      return false;
+  return true;
+}
+
 }  // namespace
 
 double wholeStep(const std::vector<double>& coefs) {
@@ -245,12 +262,9 @@ bool holdTinyRowsForSearch(LpArrays& a, const std::vector<char>& integer, bool& 
     if (std::fabs(a.rowub[r]) < kOpenSide) a.rowub[r] = sideOnSteps(a.rowub[r], step, false);
   }
   const std::vector<double> scales = tinyRowScales(a, kLargestScaledLp);
-  for (size_t i = 0; i < scales.size(); ++i) {
-    const CoinShallowPackedVector row = byRow.getVector(static_cast<int>(i));
-    if (scales[i] != 1.0 && std::any_of(row.getIndices(), row.getIndices() + row.getNumElements(),
-                                        [&](int j) { return integer[static_cast<size_t>(j)] != 0; }))
+  for (size_t i = 0; i < scales.size(); ++i)
+    if (scales[i] != 1.0 && !wholeTermsOrdinary(byRow.getVector(static_cast<int>(i)), integer, scales[i]))
       provable = false;
-  }
   scaleRows(a, scales);
   return true;
 }

@@ -12,9 +12,11 @@
 
 namespace qorda {
 
-// One factor a row: 1 for a row whose sides are 0, open or of ordinary size, and
-// 1 / |side| (the larger finite side) for one whose nonzero sides are all tiny, kept so
-// that no coefficient grows past `largestScaled`. Empty when no row is tiny.
+// One factor a row: 1 for a row whose sides are open or of ordinary size, or 0 beside
+// coefficients of ordinary size; 1 / |side| (the larger finite side) for one whose
+// nonzero sides are all tiny, kept so that no coefficient grows past `largestScaled`;
+// 1 / (largest coefficient) for one of zero sides whose coefficients are all tiny.
+// Empty when no row is tiny.
 QORDA_INTERNAL std::vector<double> tinyRowScales(const LpArrays& a, double largestScaled);
 
 // The largest coefficient of a scaled row of an LP.
@@ -44,8 +46,8 @@ QORDA_INTERNAL double wholeStep(const std::vector<double>& coefs);
 // alone has its sides moved to the steps its activity takes (a.x >= 4.11E-9 becomes
 // a.x >= 0.001, a.x >= -8.77E-7 becomes a.x >= 0), the same whole points; a row still
 // tiny after that is scaled as tinyRowScales says. `provable` is false when a scaled row
-// holds an integer column: the search takes such a column at 4.2E-9 for whole, so that
-// neither its optimum nor its "infeasible" is a proof. False when no row is tiny (`a`
+// holds an integer column of a coefficient past 1e3 there: the search takes such a column
+// at 4.2E-9 for whole, so that neither its optimum nor its "infeasible" is a proof. False when no row is tiny (`a`
 // is left as it is).
 QORDA_INTERNAL bool holdTinyRowsForSearch(LpArrays& a, const std::vector<char>& integer, bool& provable);
 

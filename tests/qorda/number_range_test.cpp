@@ -1,5 +1,6 @@
 // Numbers too large for Clp and Cbc: a linear model with a coefficient, right-hand side
-// or finite bound of 1e15 or more (or not a number) is refused by every solving call
+// or finite bound of 1e15 or more (or not a number; an objective coefficient is scaled
+// for the linear solvers instead) is refused by every solving call
 // with 2056 before the solvers see it, instead of stopping the process or being called
 // unbounded; the row is named, and a model within the limit solves as before. A
 // right-hand side of 1e30 or more on the side where its row never binds makes the row free;
@@ -40,9 +41,6 @@ TEST_F(NumberRangeTest, EachSolvingCallRefusesANumberTooLargeAndNamesItsRow) {
   static double big;
   big = 1e15;
   const Case cases[] = {
-      {"objective coefficient", [](qtest::Lp& l) { l.objective = {{0, -1e26}}; }, -1},
-      {"objective coefficient at the limit", [](qtest::Lp& l) { l.objective = {{0, -big}}; },
-       -1},
       {"row coefficient", [](qtest::Lp& l) { l.rows[1] = {{0, 1}, {1, -1e20}}; }, 1},
       {"right-hand side the row needs", [](qtest::Lp& l) { l.rhs[0] = -big; }, 0},
       {"lower bound above the limit", [](qtest::Lp& l) { l.lower[1] = 1e20; }, -2},
@@ -69,19 +67,47 @@ TEST_F(NumberRangeTest, EachSolvingCallRefusesANumberTooLargeAndNamesItsRow) {
   EXPECT_EQ(KXoptimize(model, 0, &status), QORDA_ERR_NUMBER_RANGE);
 }
 
-TEST_F(NumberRangeTest, IntegerModelWithAHugeObjectiveIsRefusedNotAborted) {
-  // min -1e26 x, x integer in [0, 10]: Cbc (through Clp) stops the process on it.
-  qtest::Lp lp;
-  lp.nVars = 1;
+// An objective past the limit reaches the linear solvers at a power of two of its size,
+// and its answer comes back in the model's units: small() with the cost -1e26 on x is
+// solved at x = 3, y = 1 (objective -3e26), the duals of both rows -5e26 / 2 each (by
+// hand: -1e26 = y0 + y1 on x, 0 = y0 - y1 on y), x's cost may rise by 1e26 before x
+// leaves 3; min -1e26 x over integer x <= 10 is -1e27 at x = 10. Both once ended 2056.
+TEST_F(NumberRangeTest, HugeObjectivesAreSolvedInTheModelsUnits) {
+  qtest::Lp lp = small();
   lp.objective = {{0, -1e26}};
-  lp.row({{0, 1}}, 'L', 10);
-  lp.varTypes = {'I'};
   ASSERT_EQ(lp.load(model), 0);
   int status = -1;
-  EXPECT_EQ(KXsolveMIP(model, &status), QORDA_ERR_NUMBER_RANGE);
-  char text[256] = {};
-  ASSERT_EQ(KXgetErrorMessage(env, QORDA_ERR_NUMBER_RANGE, text), 0);
-  EXPECT_STRNE(text, "");
+  ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+  double objective = 0.0;
+  ASSERT_EQ(KXgetInfo(model, QORDA_INFO_LP_OBJECTIVE, &objective), 0);
+  EXPECT_NEAR(objective, -3e26, 1e19);
+  std::vector<double> x(2), y(2), up(2), down(2);
+  ASSERT_EQ(KXgetPrimalSolution(model, x.data()), 0);
+  EXPECT_NEAR(x[0], 3, 1e-9);
+  EXPECT_NEAR(x[1], 1, 1e-9);
+  ASSERT_EQ(KXgetDualSolution(model, y.data()), 0);
+  EXPECT_NEAR(y[0], -5e25, 1e18);
+  EXPECT_NEAR(y[1], -5e25, 1e18);
+  ASSERT_EQ(KXgetObjectiveRanges(model, up.data(), down.data()), 0);
+  EXPECT_NEAR(up[0], 1e26, 1e19);
+  ASSERT_EQ(KXsolveGOP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+  ASSERT_EQ(KXgetPrimalSolution(model, x.data()), 0);
+  EXPECT_NEAR(x[0], 3, 1e-9);
+
+  qtest::Lp whole;
+  whole.nVars = 1;
+  whole.objective = {{0, -1e26}};
+  whole.row({{0, 1}}, 'L', 10);
+  whole.varTypes = {'I'};
+  ASSERT_EQ(whole.load(model), 0);
+  ASSERT_EQ(KXsolveMIP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+  double value = 0.0, at = 0.0;
+  ASSERT_EQ(KXgetMIPSolution(model, &value, &at), 0);
+  EXPECT_NEAR(value, -1e27, 1e20);
+  EXPECT_EQ(at, 10.0);
 }
 
 TEST_F(NumberRangeTest, NumbersBelowTheLimitAndInfiniteBoundsSolve) {

@@ -32,17 +32,17 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          4       4       0    OPTIMAL         0.212         0.212
-          4       4       0    OPTIMAL         0.212         0.212
+          7       6       0    OPTIMAL         0.212         0.212
+          7       6       0    OPTIMAL         0.212         0.212
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             0.2120000
   Objective bound:                             0.2120000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               3
-  Total solver iterations:                             4
-  Elapsed runtime seconds:                          0.06
+  Extended solver steps:                               5
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.04
  
 : 
 === no whole point: R1 allows only zeros, R0 none
@@ -73,8 +73,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0 INFEASIBLE     1.000e+30    -1.000e+30
-          1       1       0 INFEASIBLE   -1.000e+307   -1.000e+307
+          4       1       0 INFEASIBLE     1.000e+30    -1.000e+30
+          4       1       0 INFEASIBLE   -1.000e+307   -1.000e+307
  
  
  [Error Code:   81]
@@ -83,8 +83,8 @@ QUIT
  
   No feasible solution found.
   Extended solver steps:                               0
-  Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                             4
+  Elapsed runtime seconds:                          0.03
  
 : 
 === tiny costs over a tiny row: -3.294757E-7 at X0 = 19997, X2 = 6006
@@ -115,8 +115,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          4       1       0    OPTIMAL        -0.000        -0.000
-          4       1       0    OPTIMAL        -0.000        -0.000
+          3       1       0    OPTIMAL        -0.000        -0.000
+          3       1       0    OPTIMAL        -0.000        -0.000
  
  Running dual solver...
   Global optimal solution found.
@@ -124,8 +124,8 @@ QUIT
   Objective bound:                            -0.3294757E-06
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             4
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                             3
+  Elapsed runtime seconds:                          0.05
  
 : 
 === a tiny row with a continuous column beside a whole one: a point, no claim

@@ -1,7 +1,7 @@
 # Bad input that once ended the process or changed the model: numbers too large for
 # the linear solvers, a model line longer than the reader takes, an options file of
 # the nonlinear solver in the working folder; and a Workspace too small for the model.
-=== A coefficient of 1e26 in an integer and in an unbounded model: message 173, the session goes on
+=== A coefficient of 1e26 in an integer and in an unbounded model: -1E27 at X = 10 (by hand), then unbounded; the session goes on
 --- input
 SET TERSEO 1
 MODEL:
@@ -42,16 +42,14 @@ QUIT
          In row: 2
  
  Solving...
- 
- [Error Code:  173]
- 
-  A numeric error occurred in the solver. Check for potentially
-  undefined arithmetic operations in the model's constraints.
- 
- 
- [Error Code:  193]
- 
-  A solution is not available for this model.
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                            -0.1000000E+28
+  Objective bound:                            -0.1000000E+28
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.09
  
 : ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -73,15 +71,11 @@ QUIT
  
  Solving...
  
- [Error Code:  173]
+ [Error Code:   82]
  
-  A numeric error occurred in the solver. Check for potentially
-  undefined arithmetic operations in the model's constraints.
+  Unbounded solution.
  
- 
- [Error Code:  193]
- 
-  A solution is not available for this model.
+  Model is unbounded
  
 : ? ? :   Compiling model ...
  Structural analysis, pass 1 ...

@@ -174,8 +174,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          3       1       0    OPTIMAL      -316.503      -316.503
-          3       1       0    OPTIMAL      -316.503      -316.503
+          2       1       0    OPTIMAL      -316.503      -316.503
+          2       1       0    OPTIMAL      -316.503      -316.503
  
  Running dual solver...
   Global optimal solution found.
@@ -183,8 +183,8 @@ QUIT
   Objective bound:                             -316.5028
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             3
-  Elapsed runtime seconds:                          0.07
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.05
  
 objective   -3.1650282e+02 status 0
 : 
