@@ -27,6 +27,8 @@ namespace {
 // that share of the column: a sum of logistic terms whose partials cancel to 1e-16 in
 // one list), is their rounding, taken as 0.
 constexpr double kSlopeRounding = 1e-12;
+// Slopes passed by curvature alone hold over the whole Hessian within this many of their steps.
+constexpr double kTurnSteps = 4.0;
 // Tangent points tried (the first is the given point).
 constexpr int kPasses = 8;
 // Halvings of a Newton step that leaves L's domain before the step is given up.
@@ -133,20 +135,25 @@ class Lagrangian {
 };
 
 // The tangent's least value over the column bounds at z; false when a slope towards a
-// side without a bound is past rounding. open gets such columns.
+// side without a bound is past rounding. open gets such columns, curved the ones whose
+// slope only their curvature passed as rounding.
 bool tangentLeast(const Model& m, const std::vector<double>& z, const Local& l, Wide& least, Wide& size,
-                  std::vector<char>& open) {
+                  std::vector<char>& open, std::vector<char>& curved) {
   least = l.value;
   size = l.size;
   bool finite = true;
   open.assign(z.size(), 0);
+  curved.assign(z.size(), 0);
   for (std::size_t k = 0; k < z.size(); ++k) {
     const Wide g = l.grad[k];
     if (g == 0.0) continue;
     const double side = g > 0.0 ? m.lower[k] : m.upper[k];
     if (isInf(side)) {
       const double scale = std::max(l.partials[k], l.diag[k] * std::max(1.0, std::fabs(z[k])));
-      if (std::fabs(static_cast<double>(g)) <= kSlopeRounding * scale) continue;
+      if (std::fabs(static_cast<double>(g)) <= kSlopeRounding * scale) {
+        curved[k] = std::fabs(static_cast<double>(g)) > kSlopeRounding * l.partials[k];
+        continue;
+      }
       open[k] = 1;
       finite = false;
       continue;
@@ -245,6 +252,26 @@ bool newtonStep(const Model& m, Lagrangian& lag, const Local& l, std::vector<dou
   return false;
 }
 
+// Whether slopes passed as rounding by their curvature alone stay so over L's whole
+// Hessian: its Newton step moves each such column within kTurnSteps times the share the
+// curvature allows, and least is lowered by the most that step may gain, |g . step|. A
+// diagonal hides a direction without curvature: a facility 7e-14 from a customer had a
+// diagonal of 1e13 there, none along the line to the customer, and a real slope of
+// 0.02, and the tangent claimed it 8e-6 above the optimum.
+bool curvedSlopesSettle(const Model& m, const std::vector<double>& z, const Local& l, const std::vector<char>& curved,
+                        Wide& least) {
+  if (std::find(curved.begin(), curved.end(), 1) == curved.end()) return true;
+  std::vector<double> step;
+  if (!fullStep(m, l, z, step)) return false;
+  Wide gain = 0.0;
+  for (std::size_t k = 0; k < z.size(); ++k) {
+    if (curved[k] && !(std::fabs(step[k]) <= kTurnSteps * kSlopeRounding * std::max(1.0, std::fabs(z[k])))) return false;
+    gain += l.grad[k] * step[k];
+  }
+  least -= std::fabs(gain);
+  return true;
+}
+
 bool tangentBoundFrom(const Model& m, const std::vector<double>& x, const std::vector<double>& y, double& bound,
                       double& size) {
   if (x.size() != static_cast<std::size_t>(m.nVars) || y.size() < static_cast<std::size_t>(m.nCons)) return false;
@@ -253,10 +280,11 @@ bool tangentBoundFrom(const Model& m, const std::vector<double>& x, const std::v
   Local l, next;
   if (!lag.at(z, l)) return false;
   bool found = false;
-  std::vector<char> open;
+  std::vector<char> open, curved;
   for (int pass = 0; pass < kPasses; ++pass) {
     Wide least = 0.0, terms = 0.0;
-    if (tangentLeast(m, z, l, least, terms, open) && (!found || least > bound)) {
+    if (tangentLeast(m, z, l, least, terms, open, curved) && curvedSlopesSettle(m, z, l, curved, least) &&
+        (!found || least > bound)) {
       bound = static_cast<double>(least);
       size = static_cast<double>(terms);
       found = true;

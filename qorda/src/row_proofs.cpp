@@ -146,6 +146,19 @@ bool pulledToOptimum(const Model& m, std::vector<double>& x, RowWeights& w) {
   return true;
 }
 
+// A claimed optimum whose point broke a row beyond its own share and moved its objective
+// by more than rounding when held on it: the held point is kept (the claim's was no
+// point of the model), and the claim only where the search's bound meets its objective.
+// A ball of radius 1e-3 about 3.2e7 was claimed 2.3e-5 below its optimum, under its own
+// bound, the point mapped back from a centred copy a rounding inside the ball.
+void keepHeldClaim(Model& m, const std::vector<double>& x, int& status, int& rc) {
+  storePoint(m, x);
+  const Solution& s = m.sol;
+  const double f = m.objSense * s.lpObjective, b = m.objSense * s.gopBound;
+  if (s.haveGopBound && std::fabs(f - b) <= kClaimShare * std::max(std::fabs(f), std::fabs(b))) return;
+  setStatus(m, QORDA_STATUS_FEASIBLE, status, rc);
+}
+
 }  // namespace
 
 bool optimumFloor(const Model& m, const std::vector<double>& x, double& floor) {
@@ -199,6 +212,7 @@ void settleByProofs(Model& m, int& status, int& rc) {
     if (fitted)
       for (std::size_t i = 0; i < s.y.size() && i < w.row.size(); ++i) s.y[i] = -m.objSense * w.row[i];
     if (proven && was != QORDA_STATUS_OPTIMAL) setStatus(m, QORDA_STATUS_OPTIMAL, status, rc);
+    if (!proven && was == QORDA_STATUS_OPTIMAL && far) keepHeldClaim(m, x, status, rc);
     return;
   }
   if (convex && noPointProven(m, s.x)) setStatus(m, QORDA_STATUS_INFEASIBLE, status, rc);
