@@ -1238,6 +1238,11 @@ void configure(Ipopt::IpoptApplication& app, Model& m) {
   // 1e18, or 0.2 above its optimum), where these stay near the central path.
   if (mehrotraSteps(m)) {
     opt->SetStringValue("mehrotra_algorithm", "yes");
+    // The restoration phase takes its options from the main run's unless told otherwise,
+    // and its own steps never compute the affine step Mehrotra's corrector reads: a run
+    // falling into it (rows of 1e13 between whole lots) read a null step and ended the
+    // process. Restoration steps are the plain primal-dual ones.
+    opt->SetStringValue("resto.mehrotra_algorithm", "no");
     // On a large one MUMPS's weighted matching and scaling are left out: a convex QP's
     // Newton system has its weight on the diagonal (a semidefinite Hessian plus the
     // barrier's terms), and on a tridiagonal QP of 20,000 columns they took a third of
