@@ -21,12 +21,14 @@
 
 namespace qtest {
 
-// The global search run as zolma runs it (best bound first), with a time limit of two
-// minutes as a guard only; the first failing call's code, else KXsolveGOP's.
+// The global search run as zolma runs it (best bound first), with a time limit of ten
+// minutes as a guard only (searches that end by themselves after 10 s of CPU took over
+// two minutes of wall time on a machine loaded three times over); the first failing
+// call's code, else KXsolveGOP's.
 inline int solveGlobalAsZolma(KXmodel model, int& status) {
   constexpr int kParBestBoundFirst = 6412, kParTimeLimit = 6406;
   if (int rc = KXsetModelIntParameter(model, kParBestBoundFirst, 1)) return rc;
-  if (int rc = KXsetModelIntParameter(model, kParTimeLimit, 120)) return rc;
+  if (int rc = KXsetModelIntParameter(model, kParTimeLimit, 600)) return rc;
   return KXsolveGOP(model, &status);
 }
 
