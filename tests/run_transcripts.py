@@ -147,15 +147,22 @@ def parse(path):
     return cases
 
 
-def limited(fsize):
-    """The set-up of a run whose regular files may hold at most fsize bytes: the limit,
-    and SIGXFSZ ignored so that a write past it fails instead of ending the run."""
-    if fsize is None:
-        return None
+# A session that spins is stopped by its CPU time, not by the clock: on a loaded machine
+# a search of 14 s of CPU took 139 s of wall time. The wall limit only catches a session
+# that waits forever.
+CPU_SECONDS = 120
+WALL_SECONDS = 900
 
+
+def limited(fsize):
+    """The set-up of a run: at most CPU_SECONDS of CPU, and when fsize is given, regular
+    files of at most fsize bytes, with SIGXFSZ ignored so that a write past it fails
+    instead of ending the run."""
     def setup():
-        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
-        resource.setrlimit(resource.RLIMIT_FSIZE, (fsize, fsize))
+        resource.setrlimit(resource.RLIMIT_CPU, (CPU_SECONDS, CPU_SECONDS + 10))
+        if fsize is not None:
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (fsize, fsize))
     return setup
 
 
@@ -173,7 +180,7 @@ def run(zolma, case):
         env.update({k: v.replace("{dir}", work) for k, v in case["env"].items()})
         env.pop("ZOLMA_14_CNF_FILE", None)
         p = subprocess.run([zolma], input="".join(case["input"]).encode(), cwd=work, env=env,
-                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120,
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=WALL_SECONDS,
                            preexec_fn=limited(case["fsize"]))
         out = p.stdout.decode("utf-8", "replace")
         # The session usually ends on a prompt without a line end; the case
