@@ -11,12 +11,14 @@
 
 #include "module_load.h"
 #include "sdp.h"
+#include "sdp_apex.h"
 #include "sdp_budget.h"
 #include "sdp_build.h"
 #include "sdp_centre.h"
 #include "sdp_claim_bound.h"
 #include "sdp_compact.h"
 #include "sdp_eliminate.h"
+#include "sdp_equilibrate.h"
 #include "sdp_face.h"
 #include "sdp_limit_spent.h"
 #include "sdp_linear_rows.h"
@@ -325,6 +327,8 @@ struct RunPlan {
   SdpPool* pool = nullptr;
   // Where the run's gap is recorded, when its sides are held, or none.
   GapRecord* gaps = nullptr;
+  // Scaled by its coefficients alone (sdp_equilibrate.cpp), not by the columns' sizes.
+  bool equilibrate = false;
 };
 
 // The first form's variables' sizes in the data: each column's, and the objective's
@@ -413,10 +417,12 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   }
   SdpProblem scaled = p;
   const SdpScaling scaling =
-      scaleProblem(scaled,
-                   knownSizes(m, p, compact || !plan.ownSizes ? nullptr : layout, scaleSizesOf(plan),
-                              plan.epigraph),
-                   plan.raise, plan.wide);
+      plan.equilibrate
+          ? equilibrateProblem(scaled, plan.raise)
+          : scaleProblem(scaled,
+                         knownSizes(m, p, compact || !plan.ownSizes ? nullptr : layout,
+                                    scaleSizesOf(plan), plan.epigraph),
+                         plan.raise, plan.wide);
   SdpResult r;
   t.solve(scaled, r);
   if (!r.error.empty()) {  // the problem built was refused: a fault of ours, not the model's
@@ -433,6 +439,7 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   SdpPricing pricing;
   readAnswer(m, scaling, layout, compact, r, out, &pricing, plan.shift);
   const std::vector<double> sizes = compact ? plan.sizes : scaledSizes(plan.sizes, *layout, scaling);
+  zeroApexMatrices(m, sizes, out, pricing);
   const bool strict = pricesHold(m, pricing, plan.lo, plan.up, sizes);
   NlpOutcome before;
   if (plan.near && !strict && claimOf(r.phase, compact != nullptr) == Claim::None) before = out;
@@ -820,9 +827,37 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
       keep(kept, other);
     }
   }
+  // The compact form once more, scaled by its coefficients alone: rows in units far
+  // apart (1e-6 beside 1e6) and matrices whose diagonals spread as far stay unbalanced
+  // at the one size its variables take (the largest eigenvalue of a 6 x 6 matrix in such
+  // units ended every run without a point). Its optimum alone is taken from it, for a
+  // continuous model's own solve (a branch of the integer search has its own ways on).
+  if (lastClaim && !settled(out) && compactBuilt) {
+    NlpOutcome other;
+    RunPlan balanced = tight;
+    balanced.equilibrate = true;
+    runForm(m, *lm.table, q, nullptr, &compact, balanced, other);
+    if (other.rc == QORDA_OK && other.status == QORDA_STATUS_OPTIMAL) {
+      spent += out.iterations;
+      out = std::move(other);
+    } else {
+      spent += other.iterations;
+      keep(kept, other);
+    }
+  }
   if (!settled(out)) {
     spent += out.iterations;
     runForm(m, *lm.table, p, &layout, nullptr, raised, out);
+    keep(kept, out);
+  }
+  // So raised, scaled by its coefficients alone: a quadratic row in units of 1e3 beside
+  // two matrices stalled 2.7e-7 short of its proof at the columns' sizes, and closed to
+  // 3e-8 so.
+  if (lastClaim && !settled(out)) {
+    RunPlan balanced = raised;
+    balanced.equilibrate = true;
+    spent += out.iterations;
+    runForm(m, *lm.table, p, &layout, nullptr, balanced, out);
     keep(kept, out);
   }
   // Raised costs beside the default start: a run that broke off without a point is

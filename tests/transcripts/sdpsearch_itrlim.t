@@ -241,13 +241,13 @@ TAKE s.zm
  
       Iters     Status     Objective        Suminf
          16    UNKNOWN         0.000         0.000
-        221    OPTIMAL       -23.016         0.000
+        227    OPTIMAL       -23.016         0.000
  
   Global optimal solution found.
   Objective value:                          -23.01628186
   Infeasibilities:                          0.0000000000
-  Total solver iterations:                           221
-  Elapsed runtime seconds:                          0.22
+  Total solver iterations:                           227
+  Elapsed runtime seconds:                          1.40
   Model is convex SDP.
  
 ZZSTAT 0  -2.3016282045806236e+01
@@ -274,8 +274,9 @@ ZZV 19   2.0008754818501565e-01
 ZZV 20   3.5014185917610632e+02
 ZZV 21   3.8687323489618372e+01
 === the largest eigenvalue of a 4 x 4 matrix in units of 1e3: a point of one run, the bound of another
-# numpy: 116029.254184. No run proves the optimum alone; the point of one run lies
-# within 1e-7 of the bound another run's multipliers prove: claimed, with that bound.
+# numpy: 116029.254184. No run at the columns' sizes proves the optimum alone (the point
+# of one within 1e-7 of the bound another's multipliers prove was claimed 4e-8 above it);
+# the compact form scaled by its coefficients proves it.
 --- file s.zm from tests/qorda/sdpsearch_models/maxeig_spread_11770.zm
 --- input
 SET PRECIS 12
@@ -294,13 +295,13 @@ TAKE s.zm
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-        123    OPTIMAL    116029.259         0.000
+        113    OPTIMAL    116029.254         0.000
  
   Global optimal solution found.
-  Objective value:                         116029.259016
-  Infeasibilities:                        0.268775329459E-05
-  Total solver iterations:                           123
-  Elapsed runtime seconds:                          0.36
+  Objective value:                         116029.254184
+  Infeasibilities:                        0.000000000000
+  Total solver iterations:                           113
+  Elapsed runtime seconds:                          0.52
   Model is convex SDP.
  
-STATUS 0 T   1.1602925901647299e+05 OBJBND   1.1602925396041636e+05
+STATUS 0 T   1.1602925418365777e+05 OBJBND   1.1602925308395995e+05

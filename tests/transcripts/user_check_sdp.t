@@ -97,13 +97,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          11    UNKNOWN         0.000         0.000
-        144    OPTIMAL         6.000         0.000
+        171    OPTIMAL         6.000         0.000
  
   Global optimal solution found.
   Objective value:                              6.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           144
-  Elapsed runtime seconds:                          0.63
+  Total solver iterations:                           171
+  Elapsed runtime seconds:                          0.69
   Model is convex SDP.
  
 : 
@@ -212,13 +212,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          11    UNKNOWN         0.000         0.000
-         82    OPTIMAL         0.126         0.000
+         94    OPTIMAL         0.126         0.000
  
   Global optimal solution found.
   Objective value:                             0.1264911
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            82
-  Elapsed runtime seconds:                          1.19
+  Total solver iterations:                            94
+  Elapsed runtime seconds:                          0.45
   Model is convex SDP.
  
 : 
