@@ -405,6 +405,18 @@ void recheckVerdict(const Model& m, const SdpModule& t, const SdpProblem& p, con
   out.feasible = false;
 }
 
+// A run stopped by the solver's own cap on iterations (no limit of the caller's) whose
+// point holds the model and whose multipliers prove a bound within the claim's share of
+// it (strict) has its optimum proven in the model's units, whatever phase the solver
+// stopped in: Lyapunov rows in mixed units ran to the cap with the optimum to 1e-12
+// and no word but 2019. The claim is held to its point as every other is after.
+// plain: the run claimed neither no point nor no bound, and no ray is held.
+void provenAtCap(const Model& m, bool strict, bool plain, NlpOutcome& out) {
+  if (out.rc != QORDA_ERR_ITERATION_LIMIT || userLimit(m) || !out.feasible || !strict || !plain) return;
+  out.rc = QORDA_OK;
+  out.status = QORDA_STATUS_OPTIMAL;
+}
+
 // One run of the module over p, read back into out in the model's terms.
 void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layout,
              const CompactLayout* compact, const RunPlan& plan, NlpOutcome& out) {
@@ -448,6 +460,8 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
     plan.pool->offerBound(m, pricing, plan.lo, plan.up, sizes);
     plan.pool->offerPoint(out);
   }
+  const bool noVerdict = claimOf(r.phase, compact != nullptr) == Claim::None;
+  provenAtCap(m, strict, noVerdict && (compact || !layout->ray), out);
   if (out.rc == QORDA_OK && out.status == QORDA_STATUS_OPTIMAL) {
     out.bound = claimBound(m, pricing, plan.lo, plan.up);
     holdClaimAsWritten(m, plan.lo, plan.up, sizes, pricing, out);

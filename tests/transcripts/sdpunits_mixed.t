@@ -131,3 +131,53 @@ QUIT
  
 STATUS 0 OBJBND  -2.8945720365421801e+00
 : 
+=== Lyapunov rows whose tight run reaches the solver's own cap with its optimum proven
+# numpy's Kronecker solve, times the objective's weight: 741.3679192938831. The run
+# stops at 200 iterations with its point holding every row and matrix and its
+# multipliers proving a bound within 1e-7: claimed (was message 191 with 2019).
+--- file s.zm from tests/qorda/sdpunits_models/lyap_cap_13586.zm
+--- input
+TERSE
+SET PRECIS 12
+TAKE s.zm
+GO
+QUIT
+--- output
+@banner
+: :  
+   Parameter        Old Value     New Value
+    PRECIS             7            12
+ 
+: :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  205]
+ 
+  The model is poorly scaled and may yield erratic results. The
+  units of the rows and variables should be rescaled so the
+  model's coefficients cover a much smaller range.
+ 
+   Largest coef: 74191595602.57016
+    On variable: S( 4, 2)
+         In row: R8
+  Smallest coef: 4.388580930056575e-06
+    On variable: P( 4, 3)
+         In row: R4
+ 
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+         26    UNKNOWN         0.000         0.000
+        241    OPTIMAL       741.368         0.000
+ 
+  Global optimal solution found.
+  Objective value:                         741.367919291
+  Infeasibilities:                        0.437896233052E-06
+  Total solver iterations:                           241
+  Elapsed runtime seconds:                          1.59
+  Model is convex SDP.
+ 
+STATUS 0 OBJBND   7.4136791929377694e+02
+: 
