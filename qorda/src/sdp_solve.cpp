@@ -754,6 +754,9 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
   };
   if (useCompact) {
     runForm(m, *lm.table, q, nullptr, &compact, plain, out);
+    // The solver's own cap on iterations ends that run, not the runs after it: Lyapunov
+    // rows in mixed units stopped there without a point, which the first form reached.
+    if (out.rc == QORDA_ERR_ITERATION_LIMIT && !userLimit(m)) out.rc = QORDA_ERR_NUMERIC;
     if (settled(out) && !onlyVerdict(out)) return;
     if (out.rc == QORDA_OK && out.status == QORDA_STATUS_UNBOUNDED) compactPoint = out.x;
     keepAny(out);

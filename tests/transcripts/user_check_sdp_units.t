@@ -166,7 +166,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          17       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        684       7       0    OPTIMAL        -0.396        -0.396
+        695       7       0    OPTIMAL        -0.396        -0.396
  
  Running dual solver...
   Global optimal solution found.
@@ -174,8 +174,8 @@ QUIT
   Objective bound:                            -0.3960000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               6
-  Total solver iterations:                           684
-  Elapsed runtime seconds:                          0.32
+  Total solver iterations:                           695
+  Elapsed runtime seconds:                          2.62
   Model is convex SDP.
  
 : 
