@@ -406,10 +406,13 @@ void recheckVerdict(const Model& m, const SdpModule& t, const SdpProblem& p, con
 }
 
 // A run stopped by the solver's own cap on iterations (no limit of the caller's) whose
-// point holds the model and whose multipliers prove a bound within the claim's share of
-// it (strict) has its optimum proven in the model's units, whatever phase the solver
-// stopped in: Lyapunov rows in mixed units ran to the cap with the optimum to 1e-12
-// and no word but 2019. The claim is held to its point as every other is after.
+// sides meet (its gap closed in its own figures and against the objective's terms),
+// whose point holds the model and whose multipliers prove a bound within the claim's
+// share of it (strict) has its optimum proven, whatever phase the solver stopped in:
+// Lyapunov rows in mixed units ran to the cap with the optimum to 1e-12 and no word but
+// 2019. The multipliers' bound alone is not enough: a run gone far out along a curve
+// (MIN X with [1, X | X, M22] semidefinite) met one at -3.8e9 with 1e-7 of its size.
+// The claim is held to its point as every other is after.
 // plain: the run claimed neither no point nor no bound, and no ray is held.
 void provenAtCap(const Model& m, bool strict, bool plain, NlpOutcome& out) {
   if (out.rc != QORDA_ERR_ITERATION_LIMIT || userLimit(m) || !out.feasible || !strict || !plain) return;
@@ -461,7 +464,8 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
     plan.pool->offerPoint(out);
   }
   const bool noVerdict = claimOf(r.phase, compact != nullptr) == Claim::None;
-  provenAtCap(m, strict, noVerdict && (compact || !layout->ray), out);
+  provenAtCap(m, strict && closedGap(r) && gapWithinTerms(m, r, scaling.cost, out.x, sizes),
+              noVerdict && (compact || !layout->ray), out);
   if (out.rc == QORDA_OK && out.status == QORDA_STATUS_OPTIMAL) {
     out.bound = claimBound(m, pricing, plan.lo, plan.up);
     holdClaimAsWritten(m, plan.lo, plan.up, sizes, pricing, out);

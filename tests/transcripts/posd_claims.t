@@ -117,13 +117,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          12    UNKNOWN         0.000         0.000
-         88    OPTIMAL        -0.000         0.000
+        100    OPTIMAL        -0.000         0.000
  
   Global optimal solution found.
   Objective value:                            -0.2356922E-03
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            88
-  Elapsed runtime seconds:                          1.07
+  Total solver iterations:                           100
+  Elapsed runtime seconds:                          0.45
   Model is convex SDP.
  
 : 
@@ -315,20 +315,20 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-        172    OPTIMAL         0.000         0.000
+        222    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.7451315E-09
   Infeasibilities:                             0.5342393E-12
-  Total solver iterations:                           172
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                           222
+  Elapsed runtime seconds:                          0.73
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                             0.7451315E-09
   Infeasibilities:                             0.5342393E-12
-  Total solver iterations:                           172
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                           222
+  Elapsed runtime seconds:                          0.73
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
