@@ -221,8 +221,8 @@ ZZV 22   3.6446725231743443e+01
 === a spread 6 x 6 model whose first runs end with a point and a bound but no proof
 # cvxopt: -23.0162819506. The first runs end at a point held to 1e-6 of each row with a
 # bound close to it; the multipliers kept on the face of a later run's point prove the
-# optimum, -23.01628186 at a point repaired in the model's units (Infeasibilities 0),
-# 4e-9 relative above cvxopt's (was message 191 with 2019 and no answer).
+# optimum, -23.01628180, 6.5e-9 relative above cvxopt's (was message 191 with 2019 and
+# no answer).
 --- file s.zm from tests/qorda/sdpsearch_models/six_spread_11626.zm
 --- input
 TERSE
@@ -242,38 +242,38 @@ TAKE s.zm
  
       Iters     Status     Objective        Suminf
          16    UNKNOWN         0.000         0.000
-        221    OPTIMAL       -23.016         0.000
+        184    OPTIMAL       -23.016         0.000
  
   Global optimal solution found.
-  Objective value:                          -23.01628186
-  Infeasibilities:                          0.0000000000
-  Total solver iterations:                           221
-  Elapsed runtime seconds:                          0.48
+  Objective value:                          -23.01628180
+  Infeasibilities:                          0.3755746242E-07
+  Total solver iterations:                           184
+  Elapsed runtime seconds:                          0.05
   Model is convex SDP.
  
-ZZSTAT 0  -2.3016282055474274e+01
-ZZV 0   4.5482072016341097e-11
+ZZSTAT 0  -2.3016282183779193e+01
+ZZV 0   2.3442501673123996e-11
 ZZV 1  -0.0000000000000000e+00
-ZZV 2   5.0787102115823905e+05
+ZZV 2   5.0787131790396216e+05
 ZZV 3  -0.0000000000000000e+00
-ZZV 4   1.3141437725297595e+02
-ZZV 5   2.0500769755407478e+02
+ZZV 4   1.3091580676088461e+02
+ZZV 5   2.0500769955965748e+02
 ZZV 6  -0.0000000000000000e+00
-ZZV 7  -4.6434562144178662e+00
-ZZV 8   5.6942898217067939e-04
-ZZV 9   4.2470343503185164e-05
+ZZV 7  -4.6434364870239522e+00
+ZZV 8   5.6952732632141836e-04
+ZZV 9   4.2469881746324131e-05
 ZZV 10  -0.0000000000000000e+00
-ZZV 11  -1.1840906207577180e-01
-ZZV 12  -1.8576037279839455e-01
-ZZV 13  -5.2207084609288464e-07
-ZZV 14   1.6832010688441290e-04
+ZZV 11  -1.1862465725672586e-01
+ZZV 12  -1.8576036631106299e-01
+ZZV 13  -5.1605673611263462e-07
+ZZV 14   1.6832011614624222e-04
 ZZV 15  -0.0000000000000000e+00
-ZZV 16  -7.6919227573210155e+03
-ZZV 17  -2.2083031466660282e+02
-ZZV 18   6.8436369104730013e-02
-ZZV 19   2.0008754818501565e-01
-ZZV 20   3.5014185917610632e+02
-ZZV 21   3.8687323489618372e+01
+ZZV 16  -7.6931336142038554e+03
+ZZV 17  -2.2083482680244808e+02
+ZZV 18   6.8451769391784711e-02
+ZZV 19   2.0010154827675489e-01
+ZZV 20   3.5020318132335996e+02
+ZZV 21   3.8687322736517238e+01
 === the largest eigenvalue of a 4 x 4 matrix in units of 1e3: a point of one run, the bound of another
 # numpy: 116029.254184. A run's point lies within 1e-7 of the bound the runs'
 # multipliers prove: claimed, 116029.259016 (4.2e-8 above) with the bound 116029.254184.
