@@ -4,6 +4,11 @@
 #ifndef QORDA_MODEL_RELAY_H
 #define QORDA_MODEL_RELAY_H
 
+#include <cstddef>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "store.h"
 
 namespace qorda {
@@ -50,6 +55,53 @@ class Relay {
   Model* outer_;
   const Model* inner_;
   Callbacks cb_;
+};
+
+// Lives while `inner`, solved in other units, is solved for `outer`: objective values
+// (progress, incumbents) and incumbent points are mapped into outer's units before they
+// reach outer's callbacks. `columns` is the length of the point handed on.
+class MappedRelay {
+ public:
+  using ValueMap = std::function<double(double)>;
+  using PointMap = std::function<void(std::vector<double>&)>;
+  MappedRelay(Model& outer, Model& inner, ValueMap value, PointMap point, std::size_t columns)
+      : outer_(&outer), inner_(&inner), cb_(outer.cb), value_(std::move(value)), point_(std::move(point)),
+        columns_(columns) {
+    if (cb_.progress) {
+      inner.cb.progress = progress;
+      inner.cb.progressData = this;
+    }
+    if (cb_.mip) {
+      inner.cb.mip = mip;
+      inner.cb.mipData = this;
+    }
+  }
+  MappedRelay(const MappedRelay&) = delete;
+  MappedRelay& operator=(const MappedRelay&) = delete;
+
+ private:
+  void pass() {
+    outer_->progress = inner_->progress;
+    for (double* v : {&outer_->progress.objective, &outer_->progress.best, &outer_->progress.bound}) *v = value_(*v);
+  }
+  static int progress(KXmodel h, int location, void* data) {
+    auto* r = static_cast<MappedRelay*>(data);
+    r->pass();
+    return r->cb_.progress(h, location, r->cb_.progressData);
+  }
+  static int mip(KXmodel h, void* data, double objective, double* x) {
+    auto* r = static_cast<MappedRelay*>(data);
+    r->pass();
+    std::vector<double> point(x, x + r->columns_);
+    r->point_(point);
+    return r->cb_.mip(h, r->cb_.mipData, r->value_(objective), point.data());
+  }
+  Model* outer_;
+  const Model* inner_;
+  Callbacks cb_;
+  ValueMap value_;
+  PointMap point_;
+  std::size_t columns_;
 };
 
 // The inner model's solution as the outer's: its first columns and rows.

@@ -398,55 +398,19 @@ void mapBack(Model& m, const Model& e, const GpModel& g, double scale, int& stat
 
 bool provenInLogs(Model& e) { return analyzeModel(e, {}) == QORDA_OK && checkConvexity(e) == QORDA_OK; }
 
-// Lives while e is solved for m: e's progress and incumbents reach m's callbacks in m's
-// units, the objective exp of e's (scale 0: e minimises its logarithm) or scale times
-// it, the point exp(u) in the log columns.
-class LogRelay {
- public:
-  LogRelay(Model& m, Model& e, const GpModel& g, double scale) : m_(m), e_(e), g_(g), scale_(scale), cb_(m.cb) {
-    if (cb_.progress) {
-      e.cb.progress = progress;
-      e.cb.progressData = this;
-    }
-    if (cb_.mip) {
-      e.cb.mip = mip;
-      e.cb.mipData = this;
-    }
-  }
-  LogRelay(const LogRelay&) = delete;
-  LogRelay& operator=(const LogRelay&) = delete;
-
- private:
-  double value(double v) const {
-    if (!std::isfinite(v) || std::fabs(v) >= kInf) return v;
-    return scale_ > 0.0 ? v * scale_ : std::exp(v);
-  }
-  void copyProgress() {
-    m_.progress = e_.progress;
-    for (double* v : {&m_.progress.objective, &m_.progress.best, &m_.progress.bound}) *v = value(*v);
-  }
-  static int progress(KXmodel h, int location, void* data) {
-    auto* r = static_cast<LogRelay*>(data);
-    r->copyProgress();
-    return r->cb_.progress(h, location, r->cb_.progressData);
-  }
-  static int mip(KXmodel h, void* data, double objective, double* u) {
-    auto* r = static_cast<LogRelay*>(data);
-    r->copyProgress();
-    std::vector<double> x(u, u + r->e_.nVars);
-    for (std::size_t j = 0; j < x.size() && j < r->g_.logColumn.size(); ++j)
-      if (r->g_.logColumn[j]) x[j] = std::exp(x[j]);
-    return r->cb_.mip(h, r->cb_.mipData, r->value(objective), x.data());
-  }
-  Model& m_;
-  const Model& e_;
-  const GpModel& g_;
-  double scale_;
-  Callbacks cb_;
-};
-
 int solveInLogs(Model& m, Model& e, const GpModel& g, double scale, const std::function<int(Model&, bool)>& solve) {
-  LogRelay relay(m, e, g, scale);
+  // e's progress and incumbents reach m's callbacks in m's units: the objective exp of
+  // e's (scale 0: e minimises its logarithm) or scale times it, the point exp(u) in the
+  // log columns.
+  const auto value = [scale](double v) {
+    if (!std::isfinite(v) || std::fabs(v) >= kInf) return v;
+    return scale > 0.0 ? v * scale : std::exp(v);
+  };
+  const auto point = [&g](std::vector<double>& x) {
+    for (std::size_t j = 0; j < x.size() && j < g.logColumn.size(); ++j)
+      if (g.logColumn[j]) x[j] = std::exp(x[j]);
+  };
+  MappedRelay relay(m, e, value, point, static_cast<std::size_t>(e.nVars));
   CopyInLogs inLogs;
   return solve(e, true);
 }

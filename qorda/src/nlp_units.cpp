@@ -197,47 +197,6 @@ double movedBack(const UnitMove& mv, std::size_t j, double y) {
   return j < mv.measured.size() && mv.measured[j] ? mv.centre[j] + mv.scale * y : y;
 }
 
-// Lives while the moved copy is solved for m: the copy's progress and incumbents reach
-// m's callbacks in m's units (its objective times the factors, its point moved back).
-class UnitsRelay {
- public:
-  UnitsRelay(Model& outer, Model& inner, const UnitMove& mv) : outer_(outer), inner_(inner), cb_(outer.cb), mv_(mv) {
-    if (cb_.progress) {
-      inner.cb.progress = progress;
-      inner.cb.progressData = this;
-    }
-    if (cb_.mip) {
-      inner.cb.mip = incumbent;
-      inner.cb.mipData = this;
-    }
-  }
-  UnitsRelay(const UnitsRelay&) = delete;
-  UnitsRelay& operator=(const UnitsRelay&) = delete;
-
- private:
-  void pass() {
-    outer_.progress = inner_.progress;
-    for (double* v : {&outer_.progress.objective, &outer_.progress.best, &outer_.progress.bound})
-      if (std::fabs(*v) < kNoValue) *v *= objectiveFactor(mv_);
-  }
-  static int progress(KXmodel h, int location, void* data) {
-    auto* r = static_cast<UnitsRelay*>(data);
-    r->pass();
-    return r->cb_.progress(h, location, r->cb_.progressData);
-  }
-  static int incumbent(KXmodel h, void* data, double objective, double* x) {
-    auto* r = static_cast<UnitsRelay*>(data);
-    r->pass();
-    std::vector<double> point(x, x + r->mv_.centre.size());
-    for (std::size_t j = 0; j < point.size(); ++j) point[j] = movedBack(r->mv_, j, point[j]);
-    return r->cb_.mip(h, r->cb_.mipData, objective * objectiveFactor(r->mv_), point.data());
-  }
-  Model& outer_;
-  const Model& inner_;
-  Callbacks cb_;
-  const UnitMove& mv_;
-};
-
 // The copy's solution in m's columns: x = centre + scale * y for a measured column, the
 // objective's rates per unit of a row's side times the factors (the copy's objective was
 // divided by them), a reduced cost times them over its column's scale, slacks and
@@ -427,7 +386,14 @@ bool solveInDataUnits(Model& m, bool proven, int& rc, int& status,
     movedCopy(m, mv, e);
     if (analyzeModel(e, {}) != QORDA_OK) return false;
   }
-  UnitsRelay relay(m, e, mv);
+  // The copy's progress and incumbents reach m's callbacks in m's units: its objective
+  // times the factors, its point moved back.
+  const double factor = objectiveFactor(mv);
+  const auto value = [factor](double v) { return std::fabs(v) < kNoValue ? v * factor : v; };
+  const auto point = [&mv](std::vector<double>& x) {
+    for (std::size_t j = 0; j < x.size(); ++j) x[j] = movedBack(mv, j, x[j]);
+  };
+  MappedRelay relay(m, e, value, point, mv.centre.size());
   // Moving and scaling columns keeps every curvature.
   const bool convex = checkConvexity(e) == QORDA_OK || proven;
   if (settledAtStart(e, status)) {

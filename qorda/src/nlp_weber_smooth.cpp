@@ -14,6 +14,7 @@
 #include <cstddef>
 
 #include "exact_sum.h"
+#include "row_lagrange.h"
 
 namespace qorda {
 
@@ -147,20 +148,8 @@ bool solveShifted(std::vector<double> h, std::vector<double>& b, std::size_t n) 
   const std::vector<double> keep = h;
   for (double shift = 1e-15 * largest; shift <= largest; shift *= 100.0) {
     h = keep;
-    bool ok = true;
-    for (std::size_t c = 0; c < n && ok; ++c) {
-      double d = h[c * n + c] + shift;
-      for (std::size_t k = 0; k < c; ++k) d -= h[c * n + k] * h[c * n + k];
-      ok = d > 0.0 && std::isfinite(d);
-      if (!ok) break;
-      h[c * n + c] = std::sqrt(d);
-      for (std::size_t r = c + 1; r < n; ++r) {
-        double v = h[r * n + c];
-        for (std::size_t k = 0; k < c; ++k) v -= h[r * n + k] * h[c * n + k];
-        h[r * n + c] = v / h[c * n + c];
-      }
-    }
-    if (!ok) continue;
+    for (std::size_t c = 0; c < n; ++c) h[c * n + c] += shift;
+    if (!lowerCholesky(h, n)) continue;
     for (std::size_t r = 0; r < n; ++r) {
       for (std::size_t k = 0; k < r; ++k) b[r] -= h[r * n + k] * b[k];
       b[r] /= h[r * n + r];

@@ -221,8 +221,8 @@ ZZV 22   3.6446725231743443e+01
 === a spread 6 x 6 model whose first runs end with a point and a bound but no proof
 # cvxopt: -23.0162819506. The first runs end at a point held to 1e-6 of each row with a
 # bound close to it; the multipliers kept on the face of a later run's point prove the
-# optimum, -23.01628180, 6.5e-9 relative above cvxopt's (was message 191 with 2019 and
-# no answer).
+# optimum, -23.01628180 with the bound -23.01628218, cvxopt's between them (was message
+# 191 with 2019 and no answer).
 --- file s.zm from tests/qorda/sdpsearch_models/six_spread_11626.zm
 --- input
 TERSE
@@ -242,13 +242,13 @@ TAKE s.zm
  
       Iters     Status     Objective        Suminf
          16    UNKNOWN         0.000         0.000
-        184    OPTIMAL       -23.016         0.000
+        180    OPTIMAL       -23.016         0.000
  
   Global optimal solution found.
   Objective value:                          -23.01628180
   Infeasibilities:                          0.3755746242E-07
-  Total solver iterations:                           184
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                           180
+  Elapsed runtime seconds:                          0.41
   Model is convex SDP.
  
 ZZSTAT 0  -2.3016282183779193e+01
