@@ -21,6 +21,7 @@
 #include "sdp_eliminate.h"
 #include "sdp_equilibrate.h"
 #include "sdp_face.h"
+#include "sdp_landing.h"
 #include "sdp_limit_spent.h"
 #include "sdp_linear_rows.h"
 #include "sdp_polish.h"
@@ -638,7 +639,7 @@ bool centredRuns(Model& m, const SdpModule& t, const SdpProblem& p, const SdpLay
     plan.wide = true;
   }
   plan.epigraph = epigraph;
-  for (const auto [tight, raise] : {std::pair{true, false}, {true, true}, {false, false}}) {
+  for (const auto& [tight, raise] : {std::pair{true, false}, {true, true}, {false, false}}) {
     plan.tight = tight;
     plan.raise = raise;
     spent += out.iterations;
@@ -838,10 +839,11 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     runForm(m, *lm.table, p, &layout, nullptr, tight, out);
     keep(kept, out);
   }
-  // The compact form asked for as much: its optimum alone is taken from it.
-  if (!settled(out) && compactBuilt) {
+  // A run of the compact form whose optimum alone is taken from it; any other point it
+  // ends at is kept among the runs' points.
+  const auto compactOptimum = [&](const RunPlan& plan) {
     NlpOutcome other;
-    runForm(m, *lm.table, q, nullptr, &compact, tight, other);
+    runForm(m, *lm.table, q, nullptr, &compact, plan, other);
     if (other.rc == QORDA_OK && other.status == QORDA_STATUS_OPTIMAL) {
       spent += out.iterations;
       out = std::move(other);
@@ -849,24 +851,18 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
       spent += other.iterations;
       keep(kept, other);
     }
-  }
+  };
+  // The compact form asked for as much.
+  if (!settled(out) && compactBuilt) compactOptimum(tight);
   // The compact form once more, scaled by its coefficients alone: rows in units far
   // apart (1e-6 beside 1e6) and matrices whose diagonals spread as far stay unbalanced
   // at the one size its variables take (the largest eigenvalue of a 6 x 6 matrix in such
   // units ended every run without a point). Its optimum alone is taken from it, for a
   // continuous model's own solve (a branch of the integer search has its own ways on).
   if (lastClaim && !settled(out) && compactBuilt) {
-    NlpOutcome other;
     RunPlan balanced = tight;
     balanced.equilibrate = true;
-    runForm(m, *lm.table, q, nullptr, &compact, balanced, other);
-    if (other.rc == QORDA_OK && other.status == QORDA_STATUS_OPTIMAL) {
-      spent += out.iterations;
-      out = std::move(other);
-    } else {
-      spent += other.iterations;
-      keep(kept, other);
-    }
+    compactOptimum(balanced);
   }
   if (!settled(out)) {
     spent += out.iterations;
@@ -1059,6 +1055,7 @@ int solveSdp(Model& m, int& status) {
   settleByLinearRows(m, o);
   limitSpentUnproven(m, o);
   holdAnswerAsWritten(m, o);
+  landAnswerPoint(m, o);
   unboundedByDataRay(m, o);
   // A point that holds the model, where the runs' multipliers prove a bound near it, is
   // the answer without a proof of its optimum, told by its status: the runs' numerical
