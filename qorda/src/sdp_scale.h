@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "eval.h"
 #include "sdp_module.h"
 
 namespace qorda {
@@ -33,7 +34,7 @@ SdpScaling scaleProblem(SdpProblem& p, const std::vector<double>& known = {}, bo
                         bool wide = false);
 
 // The answer of the scaled problem in the units of the problem before scaling.
-void unscaleResult(const SdpScaling& s, SdpResult& r);
+QORDA_INTERNAL void unscaleResult(const SdpScaling& s, SdpResult& r);
 
 }  // namespace qorda
 

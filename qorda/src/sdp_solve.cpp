@@ -11,6 +11,7 @@
 
 #include "module_load.h"
 #include "sdp.h"
+#include "sdp_apex.h"
 #include "sdp_budget.h"
 #include "sdp_build.h"
 #include "sdp_centre.h"
@@ -18,7 +19,9 @@
 #include "sdp_claim_point.h"
 #include "sdp_compact.h"
 #include "sdp_eliminate.h"
+#include "sdp_equilibrate.h"
 #include "sdp_face.h"
+#include "sdp_landing.h"
 #include "sdp_limit_spent.h"
 #include "sdp_linear_rows.h"
 #include "sdp_polish.h"
@@ -326,6 +329,8 @@ struct RunPlan {
   SdpPool* pool = nullptr;
   // Where the run's gap is recorded, when its sides are held, or none.
   GapRecord* gaps = nullptr;
+  // Scaled by its coefficients alone (sdp_equilibrate.cpp), not by the columns' sizes.
+  bool equilibrate = false;
 };
 
 // The first form's variables' sizes in the data: each column's, and the objective's
@@ -402,6 +407,21 @@ void recheckVerdict(const Model& m, const SdpModule& t, const SdpProblem& p, con
   out.feasible = false;
 }
 
+// A run stopped by the solver's own cap on iterations (no limit of the caller's) whose
+// sides meet (its gap closed in its own figures and against the objective's terms),
+// whose point holds the model and whose multipliers prove a bound within the claim's
+// share of it (strict) has its optimum proven, whatever phase the solver stopped in:
+// Lyapunov rows in mixed units ran to the cap with the optimum to 1e-12 and no word but
+// 2019. The multipliers' bound alone is not enough: a run gone far out along a curve
+// (MIN X with [1, X | X, M22] semidefinite) met one at -3.8e9 with 1e-7 of its size.
+// The claim is held to its point as every other is after.
+// plain: the run claimed neither no point nor no bound, and no ray is held.
+void provenAtCap(const Model& m, bool strict, bool plain, NlpOutcome& out) {
+  if (out.rc != QORDA_ERR_ITERATION_LIMIT || userLimit(m) || !out.feasible || !strict || !plain) return;
+  out.rc = QORDA_OK;
+  out.status = QORDA_STATUS_OPTIMAL;
+}
+
 // One run of the module over p, read back into out in the model's terms.
 void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layout,
              const CompactLayout* compact, const RunPlan& plan, NlpOutcome& out) {
@@ -414,10 +434,12 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   }
   SdpProblem scaled = p;
   const SdpScaling scaling =
-      scaleProblem(scaled,
-                   knownSizes(m, p, compact || !plan.ownSizes ? nullptr : layout, scaleSizesOf(plan),
-                              plan.epigraph),
-                   plan.raise, plan.wide);
+      plan.equilibrate
+          ? equilibrateProblem(scaled, plan.raise)
+          : scaleProblem(scaled,
+                         knownSizes(m, p, compact || !plan.ownSizes ? nullptr : layout,
+                                    scaleSizesOf(plan), plan.epigraph),
+                         plan.raise, plan.wide);
   SdpResult r;
   t.solve(scaled, r);
   if (!r.error.empty()) {  // the problem built was refused: a fault of ours, not the model's
@@ -434,6 +456,7 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   SdpPricing pricing;
   readAnswer(m, scaling, layout, compact, r, out, &pricing, plan.shift);
   const std::vector<double> sizes = compact ? plan.sizes : scaledSizes(plan.sizes, *layout, scaling);
+  zeroApexMatrices(m, sizes, out, pricing);
   const bool strict = pricesHold(m, pricing, plan.lo, plan.up, sizes) ||
                       claimAtRepairedPoint(m, plan.lo, plan.up, sizes, pricing, out);
   NlpOutcome before;
@@ -443,6 +466,9 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
     plan.pool->offerBound(m, pricing, plan.lo, plan.up, sizes);
     plan.pool->offerPoint(out);
   }
+  const bool noVerdict = claimOf(r.phase, compact != nullptr) == Claim::None;
+  provenAtCap(m, strict && closedGap(r) && gapWithinTerms(m, r, scaling.cost, out.x, sizes),
+              noVerdict && (compact || !layout->ray), out);
   if (out.rc == QORDA_OK && out.status == QORDA_STATUS_OPTIMAL) {
     out.bound = claimBound(m, pricing, plan.lo, plan.up);
     holdClaimAsWritten(m, plan.lo, plan.up, sizes, pricing, out);
@@ -613,7 +639,7 @@ bool centredRuns(Model& m, const SdpModule& t, const SdpProblem& p, const SdpLay
     plan.wide = true;
   }
   plan.epigraph = epigraph;
-  for (const auto [tight, raise] : {std::pair{true, false}, {true, true}, {false, false}}) {
+  for (const auto& [tight, raise] : {std::pair{true, false}, {true, true}, {false, false}}) {
     plan.tight = tight;
     plan.raise = raise;
     spent += out.iterations;
@@ -735,6 +761,9 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
   };
   if (useCompact) {
     runForm(m, *lm.table, q, nullptr, &compact, plain, out);
+    // The solver's own cap on iterations ends that run, not the runs after it: Lyapunov
+    // rows in mixed units stopped there without a point, which the first form reached.
+    if (out.rc == QORDA_ERR_ITERATION_LIMIT && !userLimit(m)) out.rc = QORDA_ERR_NUMERIC;
     if (settled(out) && !onlyVerdict(out)) return;
     if (out.rc == QORDA_OK && out.status == QORDA_STATUS_UNBOUNDED) compactPoint = out.x;
     keepAny(out);
@@ -810,10 +839,11 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     runForm(m, *lm.table, p, &layout, nullptr, tight, out);
     keep(kept, out);
   }
-  // The compact form asked for as much: its optimum alone is taken from it.
-  if (!settled(out) && compactBuilt) {
+  // A run of the compact form whose optimum alone is taken from it; any other point it
+  // ends at is kept among the runs' points.
+  const auto compactOptimum = [&](const RunPlan& plan) {
     NlpOutcome other;
-    runForm(m, *lm.table, q, nullptr, &compact, tight, other);
+    runForm(m, *lm.table, q, nullptr, &compact, plan, other);
     if (other.rc == QORDA_OK && other.status == QORDA_STATUS_OPTIMAL) {
       spent += out.iterations;
       out = std::move(other);
@@ -821,10 +851,32 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
       spent += other.iterations;
       keep(kept, other);
     }
+  };
+  // The compact form asked for as much.
+  if (!settled(out) && compactBuilt) compactOptimum(tight);
+  // The compact form once more, scaled by its coefficients alone: rows in units far
+  // apart (1e-6 beside 1e6) and matrices whose diagonals spread as far stay unbalanced
+  // at the one size its variables take (the largest eigenvalue of a 6 x 6 matrix in such
+  // units ended every run without a point). Its optimum alone is taken from it, for a
+  // continuous model's own solve (a branch of the integer search has its own ways on).
+  if (lastClaim && !settled(out) && compactBuilt) {
+    RunPlan balanced = tight;
+    balanced.equilibrate = true;
+    compactOptimum(balanced);
   }
   if (!settled(out)) {
     spent += out.iterations;
     runForm(m, *lm.table, p, &layout, nullptr, raised, out);
+    keep(kept, out);
+  }
+  // So raised, scaled by its coefficients alone: a quadratic row in units of 1e3 beside
+  // two matrices stalled 2.7e-7 short of its proof at the columns' sizes, and closed to
+  // 3e-8 so.
+  if (lastClaim && !settled(out)) {
+    RunPlan balanced = raised;
+    balanced.equilibrate = true;
+    spent += out.iterations;
+    runForm(m, *lm.table, p, &layout, nullptr, balanced, out);
     keep(kept, out);
   }
   // Raised costs beside the default start: a run that broke off without a point is
@@ -1003,6 +1055,7 @@ int solveSdp(Model& m, int& status) {
   settleByLinearRows(m, o);
   limitSpentUnproven(m, o);
   holdAnswerAsWritten(m, o);
+  landAnswerPoint(m, o);
   unboundedByDataRay(m, o);
   // A point that holds the model, where the runs' multipliers prove a bound near it, is
   // the answer without a proof of its optimum, told by its status: the runs' numerical

@@ -103,13 +103,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-        248    OPTIMAL     1.000e+08         0.001
+        305    OPTIMAL     1.000e+08         0.000
  
   Global optimal solution found.
   Objective value:                             0.1000000E+09
-  Infeasibilities:                             0.9334534E-03
-  Total solver iterations:                           248
-  Elapsed runtime seconds:                          1.33
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                           305
+  Elapsed runtime seconds:                          0.09
   Model is convex SDP.
  
 : 

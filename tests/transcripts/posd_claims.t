@@ -319,16 +319,16 @@ QUIT
  
   Global optimal solution found.
   Objective value:                             0.7451315E-09
-  Infeasibilities:                             0.1802704E-09
+  Infeasibilities:                             0.0000000
   Total solver iterations:                            45
-  Elapsed runtime seconds:                          0.37
+  Elapsed runtime seconds:                          0.16
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                             0.7451315E-09
-  Infeasibilities:                             0.1802704E-09
+  Infeasibilities:                             0.0000000
   Total solver iterations:                            45
-  Elapsed runtime seconds:                          0.37
+  Elapsed runtime seconds:                          0.16
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost

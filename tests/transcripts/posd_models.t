@@ -113,7 +113,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           7    UNKNOWN         0.000         0.000
-         53 INFEASIBLE   6112370.007         0.586
+         65 INFEASIBLE   6112370.007         0.586
  
  
  [Error Code:   81]
@@ -122,8 +122,8 @@ QUIT
  
   No feasible solution found.
   Infeasibilities:                             0.5862308
-  Total solver iterations:                            53
-  Elapsed runtime seconds:                          0.44
+  Total solver iterations:                            65
+  Elapsed runtime seconds:                          0.36
   Model is convex SDP.
  
 : 
@@ -155,7 +155,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-         29 INFEASIBLE   1583319.000         0.572
+         36 INFEASIBLE   1583319.000         0.572
  
  
  [Error Code:   81]
@@ -164,8 +164,8 @@ QUIT
  
   No feasible solution found.
   Infeasibilities:                             0.5723005
-  Total solver iterations:                            29
-  Elapsed runtime seconds:                          0.82
+  Total solver iterations:                            36
+  Elapsed runtime seconds:                          1.19
   Model is convex SDP.
  
 : 
@@ -363,7 +363,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           9    UNKNOWN         0.000         0.000
-         90   FEASIBLE  -3417093.167         0.000
+         98   FEASIBLE  -3417093.167         0.000
  
  
  [Error Code:  191]

@@ -280,35 +280,29 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        488       2       0   FEASIBLE        -3.328        -3.328
+        349       2       0    OPTIMAL        -3.328        -3.328
  
  Running dual solver...
-  Feasible solution found.
+  Global optimal solution found.
   Objective value:                             -3.328427
   Objective bound:                             -3.328427
-  Infeasibilities:                             0.7430936E-07
+  Infeasibilities:                             0.1934495E-07
   Extended solver steps:                               1
-  Total solver iterations:                           488
-  Elapsed runtime seconds:                          2.42
+  Total solver iterations:                           349
+  Elapsed runtime seconds:                          1.56
   Model is convex SDP.
  
-:   Feasible solution found.
+:   Global optimal solution found.
   Objective value:                             -3.328427
   Objective bound:                             -3.328427
-  Infeasibilities:                             0.7430936E-07
+  Infeasibilities:                             0.1934495E-07
   Extended solver steps:                               1
-  Total solver iterations:                           488
-  Elapsed runtime seconds:                          2.42
+  Total solver iterations:                           349
+  Elapsed runtime seconds:                          1.56
   Model is convex SDP.
- 
- 
- [Error Code:   92]
- 
-  Warning: The current solution may be nonoptimal/infeasible
-  for the current model.
  
                                 Variable           Value        Reduced Cost
-                                X( 1, 1)       0.3999999E-05       0.0000000
+                                X( 1, 1)       0.4000000E-05       0.0000000
                                 X( 2, 1)       0.2828427E-05       0.0000000
                                 X( 2, 2)       0.2000000E-05       0.0000000
  

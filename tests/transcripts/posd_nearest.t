@@ -81,13 +81,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          13    UNKNOWN         0.000         0.000
-        132    OPTIMAL     35136.602         0.000
+        102    OPTIMAL     35136.602         0.000
  
   Global optimal solution found.
   Objective value:                              35136.60
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           132
-  Elapsed runtime seconds:                          0.50
+  Total solver iterations:                           102
+  Elapsed runtime seconds:                          0.57
   Model is convex SDP.
  
 : 

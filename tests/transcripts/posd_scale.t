@@ -71,20 +71,20 @@ QUIT
  
       Iters     Status     Objective        Suminf
          11    UNKNOWN         0.000         0.000
-         81    OPTIMAL         0.020         0.000
+         92    OPTIMAL         0.020         0.000
  
   Global optimal solution found.
   Objective value:                             0.2000000E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            81
-  Elapsed runtime seconds:                          0.48
+  Total solver iterations:                            92
+  Elapsed runtime seconds:                          0.03
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                             0.2000000E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            81
-  Elapsed runtime seconds:                          0.48
+  Total solver iterations:                            92
+  Elapsed runtime seconds:                          0.03
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -466,13 +466,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          10    UNKNOWN         0.000         0.000
-        193    OPTIMAL        -5.000         0.000
+         54    OPTIMAL        -5.000         0.000
  
   Global optimal solution found.
   Objective value:                             -5.000000
-  Infeasibilities:                             0.2205372E-05
-  Total solver iterations:                           193
-  Elapsed runtime seconds:                          3.25
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            54
+  Elapsed runtime seconds:                          1.30
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -492,7 +492,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               6
   Total solver iterations:                           249
-  Elapsed runtime seconds:                          2.83
+  Elapsed runtime seconds:                          3.16
   Model is convex SDP.
  
 : 
@@ -549,13 +549,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-         69    OPTIMAL    637932.017        78.125
+         69    OPTIMAL    637932.017         0.000
  
   Global optimal solution found.
   Objective value:                              637932.0
-  Infeasibilities:                              78.12500
+  Infeasibilities:                             0.0000000
   Total solver iterations:                            69
-  Elapsed runtime seconds:                          0.47
+  Elapsed runtime seconds:                          0.50
   Model is convex SDP.
  
 : 
@@ -626,14 +626,14 @@ QUIT
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            11
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.07
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            11
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.08
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -663,20 +663,20 @@ QUIT
  
       Iters     Status     Objective        Suminf
           8    UNKNOWN         0.000         0.000
-         50    OPTIMAL         2.000    101917.250
+         74    OPTIMAL         2.000         0.000
  
   Global optimal solution found.
   Objective value:                              2.000000
-  Infeasibilities:                              101917.2
-  Total solver iterations:                            50
-  Elapsed runtime seconds:                          0.14
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            74
+  Elapsed runtime seconds:                          1.68
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              2.000000
-  Infeasibilities:                              101917.2
-  Total solver iterations:                            50
-  Elapsed runtime seconds:                          0.14
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            74
+  Elapsed runtime seconds:                          1.68
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -742,13 +742,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-         15    OPTIMAL         2.233  19278464.000
+         15    OPTIMAL         2.233         0.000
  
   Global optimal solution found.
   Objective value:                              2.232797
-  Infeasibilities:                             0.1927846E+08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.07
   Model is convex SDP.
  
 : 

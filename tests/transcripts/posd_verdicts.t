@@ -30,7 +30,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
          13    UNKNOWN         0.000         0.000
-        114   FEASIBLE   -437906.297         0.000
+        128   FEASIBLE   -437906.297         0.000
  
  
  [Error Code:  191]
@@ -315,7 +315,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           8    UNKNOWN         0.000         0.000
-        334    UNKNOWN   -1.000e+307   -1.000e+307
+        352    UNKNOWN   -1.000e+307   -1.000e+307
  
  
  [Error Code:  191]
@@ -373,7 +373,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          17       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        211       2       0    OPTIMAL         7.806         7.806
+        229       2       0    OPTIMAL         7.806         7.806
  
  Running dual solver...
   Global optimal solution found.
@@ -381,8 +381,8 @@ QUIT
   Objective bound:                              7.805513
   Infeasibilities:                             0.6805109E-08
   Extended solver steps:                               1
-  Total solver iterations:                           211
-  Elapsed runtime seconds:                          2.10
+  Total solver iterations:                           229
+  Elapsed runtime seconds:                          1.51
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -390,8 +390,8 @@ QUIT
   Objective bound:                              7.805513
   Infeasibilities:                             0.6805109E-08
   Extended solver steps:                               1
-  Total solver iterations:                           211
-  Elapsed runtime seconds:                          2.11
+  Total solver iterations:                           229
+  Elapsed runtime seconds:                          1.51
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost

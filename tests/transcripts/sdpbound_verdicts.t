@@ -135,7 +135,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           7    UNKNOWN         0.000         0.000
-        287  UNBOUNDED     34660.168         0.000
+        157  UNBOUNDED       699.984         0.000
  
  
  [Error Code:   82]
@@ -182,7 +182,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           7    UNKNOWN         0.000         0.000
-        176  UNBOUNDED  -1827443.880         0.000
+        190  UNBOUNDED  -1827443.880         0.000
  
  
  [Error Code:   82]

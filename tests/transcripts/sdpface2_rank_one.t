@@ -103,7 +103,7 @@ QUIT
 # cvxopt's conelp (gap 1.7e-11): -8.44290772097. The run's point misses the row by 1.8e-5
 # (1.9e-5 of its own terms); Newton steps on Y alone (in no matrix and no equality row)
 # put it back inside the row as written, and the moved point still meets the bound the
-# multipliers prove: claimed at -8.44290772115 (it once ended "locally infeasible").
+# multipliers prove: claimed at -8.44290771634 (it once ended "locally infeasible").
 --- input
 TERSE
 MODEL:
@@ -149,13 +149,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-        324    OPTIMAL        -8.443         0.000
+        362    OPTIMAL        -8.443         0.000
  
   Global optimal solution found.
-  Objective value:                             -8.442907
+  Objective value:                             -8.442908
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           324
-  Elapsed runtime seconds:                          3.94
+  Total solver iterations:                           362
+  Elapsed runtime seconds:                          2.23
   Model is convex SDP.
  
 : 

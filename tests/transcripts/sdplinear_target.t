@@ -52,7 +52,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           7    UNKNOWN         0.000         0.000
-        120 INFEASIBLE         0.015         0.004
+         51 INFEASIBLE         2.672         0.016
  
  
  [Error Code:   81]
@@ -60,9 +60,9 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
-  Infeasibilities:                             0.4076724E-02
-  Total solver iterations:                           120
-  Elapsed runtime seconds:                          0.09
+  Infeasibilities:                             0.1609151E-01
+  Total solver iterations:                            51
+  Elapsed runtime seconds:                          0.59
   Model is convex SDP.
  
 STATUS 1

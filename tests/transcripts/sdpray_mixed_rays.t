@@ -40,7 +40,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-        155  UNBOUNDED     -8224.535         0.000
+        160  UNBOUNDED     -8224.535         0.000
  
  
  [Error Code:   82]
@@ -325,7 +325,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        420       2       0    OPTIMAL        -0.933        -0.933
+        448       2       0    OPTIMAL        -0.933        -0.933
  
  Running dual solver...
   Global optimal solution found.
@@ -333,8 +333,8 @@ QUIT
   Objective bound:                            -0.9334194
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                           420
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                           448
+  Elapsed runtime seconds:                          3.13
   Model is convex SDP.
  
 : 

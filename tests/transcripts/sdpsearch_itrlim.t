@@ -242,13 +242,13 @@ TAKE s.zm
  
       Iters     Status     Objective        Suminf
          16    UNKNOWN         0.000         0.000
-        180    OPTIMAL       -23.016         0.000
+        184    OPTIMAL       -23.016         0.000
  
   Global optimal solution found.
   Objective value:                          -23.01628180
   Infeasibilities:                          0.3755746242E-07
-  Total solver iterations:                           180
-  Elapsed runtime seconds:                          0.41
+  Total solver iterations:                           184
+  Elapsed runtime seconds:                          1.07
   Model is convex SDP.
  
 ZZSTAT 0  -2.3016282183779193e+01
@@ -299,9 +299,9 @@ TAKE s.zm
  
   Global optimal solution found.
   Objective value:                         116029.259016
-  Infeasibilities:                        0.268775329459E-05
+  Infeasibilities:                        0.000000000000
   Total solver iterations:                            32
-  Elapsed runtime seconds:                          0.17
+  Elapsed runtime seconds:                          0.20
   Model is convex SDP.
  
 STATUS 0 T   1.1602925901647299e+05 OBJBND   1.1602925418361511e+05

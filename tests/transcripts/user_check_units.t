@@ -325,13 +325,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          16    UNKNOWN         0.000         0.000
-         16    OPTIMAL    657373.220         0.261
+         16    OPTIMAL    657373.220         0.000
  
   Global optimal solution found.
   Objective value:                              657373.2
-  Infeasibilities:                             0.2606517
+  Infeasibilities:                             0.1192093E-06
   Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.08
   Model is convex SDP.
  
 : 

@@ -1,0 +1,51 @@
+// The point of a semidefinite solve's answer landed in the model's units. The solver
+// holds each row only to its tolerance in scaled units, so a claim whose point passed
+// every test against the rows' sizes in the data can still miss a row as written
+// against its own terms: a border entry M(6,5) = 1.0844e-4 W5 with W5 at 1.2e-12 was
+// 3e-17 off on terms of 1.3e-16. The repaired point takes such an entry from its row
+// exactly.
+#include "sdp_landing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "sdp_build.h"
+#include "sdp_claim_bound.h"
+#include "sdp_claim_repair.h"
+#include "sdp_polish.h"
+#include "sdp_sizes.h"
+
+namespace qorda {
+namespace {
+
+// Whether the objective f at the repaired point (minimising sense) keeps the claim
+// against its bound: within the claim's share of the larger of the two, or no farther
+// from the bound than the claimed objective was; without a bound, within that share of
+// the claimed objective f0.
+bool claimKept(double f, double f0, double bound) {
+  if (!std::isfinite(f)) return false;
+  if (!std::isfinite(bound))
+    return std::fabs(f - f0) <= kClaimShare * std::max(std::fabs(f), std::fabs(f0));
+  const double miss = std::fabs(f - bound);
+  return miss <= kClaimShare * std::max(std::fabs(f), std::fabs(bound)) ||
+         miss <= std::fabs(f0 - bound);
+}
+
+}  // namespace
+
+void landAnswerPoint(const Model& m, NlpOutcome& out) {
+  if (out.rc != QORDA_OK || out.status != QORDA_STATUS_OPTIMAL ||
+      out.x.size() != static_cast<size_t>(m.nVars))
+    return;
+  std::vector<double> x = out.x;
+  repairClaimPoint(m, m.lower, m.upper, x);
+  if (x == out.x) return;
+  const std::vector<double> sizes = columnSizes(m, m.lower, m.upper);
+  if (!holdsOrRepaired(m, m.lower, m.upper, sizes, true, x) || !matricesHeldOwn(m, x)) return;
+  const double f0 = m.objSense * objectiveAt(m.objective, out.x);
+  if (!claimKept(m.objSense * objectiveAt(m.objective, x), f0, out.bound)) return;
+  out.x = std::move(x);
+  refreshPoint(m, out);
+}
+
+}  // namespace qorda
