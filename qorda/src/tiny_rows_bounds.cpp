@@ -83,6 +83,7 @@ void fixedTakesBound(ClpSimplex& lp, int j, int lowerFrom, int upperFrom) {
 
 RowsAsBounds rowsAsBounds(LpArrays& a, std::vector<double>& scales) {
   const size_t m = a.rowlb.size(), n = a.collb.size();
+  if (!a.matrix.isColOrdered()) a.matrix.reverseOrdering();
   RowsAsBounds moved;
   moved.lowerFrom.assign(n, -1);
   moved.upperFrom.assign(n, -1);
@@ -93,6 +94,9 @@ RowsAsBounds rowsAsBounds(LpArrays& a, std::vector<double>& scales) {
     if (column[i] < 0 || !(smallSide(a.rowlb[i]) || smallSide(a.rowub[i]))) continue;
     if (!moveRow(a, i, column[i], coef[i], moved)) continue;
     moved.any = true;
+    moved.rows.push_back(static_cast<int>(i));
+    moved.columns.push_back(column[i]);
+    moved.coefs.push_back(coef[i]);
     if (!scales.empty()) scales[i] = 1.0;
   }
   return moved;
@@ -100,6 +104,9 @@ RowsAsBounds rowsAsBounds(LpArrays& a, std::vector<double>& scales) {
 
 void boundsBackToRows(ClpSimplex& lp, const RowsAsBounds& moved) {
   if (!moved.any) return;
+  const double* x = lp.primalColumnSolution();
+  for (size_t k = 0; k < moved.rows.size(); ++k)
+    lp.primalRowSolution()[moved.rows[k]] = moved.coefs[k] * x[moved.columns[k]];
   for (int j = 0; j < lp.numberColumns(); ++j) {
     const ClpSimplex::Status s = lp.getColumnStatus(j);
     const size_t col = static_cast<size_t>(j);

@@ -12,8 +12,12 @@ namespace qorda {
 
 // Which rows became bounds: per column, the row whose side is its lower (upper) bound
 // on the copy, -1 for none.
+// The rows moved, each with its column and coefficient, whose activity is worked out
+// again from the column.
 struct RowsAsBounds {
   std::vector<int> lowerFrom, upperFrom;
+  std::vector<int> rows, columns;
+  std::vector<double> coefs;
   bool any = false;
 };
 
@@ -27,7 +31,8 @@ QORDA_INTERNAL RowsAsBounds rowsAsBounds(LpArrays& a, std::vector<double>& scale
 
 // The copy's answer in `lp` (whose rows are those of the model as written, the copy's
 // answer already taken in): a column at a bound its row gave is basic there and that row
-// sits at its side, with the column's reduced cost as the row's dual over its coefficient.
+// sits at its side, with the column's reduced cost as the row's dual over its coefficient;
+// each moved row's activity is its coefficient times its column's value.
 QORDA_INTERNAL void boundsBackToRows(ClpSimplex& lp, const RowsAsBounds& moved);
 
 }  // namespace qorda
