@@ -17,18 +17,15 @@ namespace {
 constexpr int kRowExponent = 39;
 
 // The factor that brings row i within the limit; 1 when it is within it already or
-// holds a number that is not finite.
+// holds a number of kInf or more (or not a number).
 double factorOf(const Model& m, int i) {
   const RowParts& r = m.rows[static_cast<size_t>(i)];
   double largest = 0.0;
-  for (const double c : r.coefs) {
-    if (!std::isfinite(c)) return 1.0;
-    largest = std::max(largest, std::fabs(c));
-  }
-  if (!std::isfinite(r.constant)) return 1.0;
+  for (const double c : r.coefs) largest = std::max(largest, std::fabs(c));
   // A side past the limit where it bounds the activity from afar is relaxed, not scaled.
   if (!relaxedRow(m.rowType[static_cast<size_t>(i)], -r.constant)) largest = std::max(largest, std::fabs(r.constant));
-  if (largest < kNumberLimit) return 1.0;
+  // Numbers of kInf and past (infinite sides the row needs) stay refused.
+  if (largest < kNumberLimit || !(largest < kInf)) return 1.0;
   const double f = std::ldexp(1.0, kRowExponent - std::ilogb(largest));
   return std::isfinite(f) && f > 0.0 ? f : 1.0;
 }

@@ -35,24 +35,54 @@ bool withinBox(const std::vector<double>& x, const std::vector<double>& lo, cons
   return true;
 }
 
-}  // namespace
+// An internal parameter held at a value while this lives.
+struct Held {
+  Held(Model& m, int id, double value) : m_(m), id_(id) { m.params[id] = ParamValue{false, 0, value}; }
+  ~Held() { m_.params.erase(id_); }
+  Held(const Held&) = delete;
+  Held& operator=(const Held&) = delete;
+  Model& m_;
+  int id_;
+};
 
-void settleLargeRows(Model& m, const std::vector<double>& lo, const std::vector<double>& up, bool proven,
-                     NlpOutcome& o) {
+// o's point polished on its active rows and bounds; true when the polished point holds
+// every row by its coefficients and in its own size, o then that point (status feasible).
+bool polishedPoint(const Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o) {
   const std::size_t n = static_cast<std::size_t>(m.nVars), rows = static_cast<std::size_t>(m.nCons);
-  if (!proven || m.convexity != 1 || o.feasible || o.rc != QORDA_OK || o.x.size() != n || !largeTermsAt(m, o.x))
-    return;
+  if (o.rc != QORDA_OK || o.x.size() != n) return false;
   NlpOutcome p = o;
   if (p.y.size() != rows) p.y.assign(rows, 0.0);
   if (p.d.size() != n) p.d.assign(n, 0.0);
   if (!polishActiveSet(m, lo, up, p.x, p.y, p.d) || !withinBox(p.x, lo, up) ||
       !rowsHoldByParts(m, p.x, kRowTolerance) || !rowsHoldInOwnSize(m, p.x, kOwnShare))
-    return;
+    return false;
   measurePoint(m, p.x, p.slack, p.infeas, p.objective);
-  if (!std::isfinite(p.objective)) return;
+  if (!std::isfinite(p.objective)) return false;
   p.feasible = true;
   p.status = QORDA_STATUS_FEASIBLE;
   o = std::move(p);
+  return true;
+}
+
+}  // namespace
+
+void settleLargeRows(Model& m, const std::vector<double>& lo, const std::vector<double>& up, bool proven,
+                     NlpOutcome& o) {
+  if (!proven || m.convexity != 1 || !rowsLinear(m) || o.feasible || o.rc != QORDA_OK ||
+      o.x.size() != static_cast<std::size_t>(m.nVars) || !largeTermsAt(m, o.x) || polishedPoint(m, lo, up, o))
+    return;
+  // The point is too far off its active set: the local solver again from there, with
+  // every row scaled to a size of 1, and its answer polished the same way.
+  NlpOutcome again;
+  {
+    Held toOne(m, kParRowsToOne, 1.0);
+    solveLocal(m, lo, up, o.x, true, again);
+  }
+  again.iterations += o.iterations;
+  if (polishedPoint(m, lo, up, again))
+    o = std::move(again);
+  else
+    o.iterations = again.iterations;
 }
 
 }  // namespace qorda
