@@ -7,6 +7,7 @@
 #include "bnp.h"
 #include "gop.h"
 #include "guarded.h"
+#include "lp_rows_limit.h"
 #include "mip_objective_scale.h"
 #include "nlp.h"
 #include "nlp_centre.h"
@@ -63,6 +64,7 @@ bool emptyIntegerRange(Model& m, int& status) {
 int optimizeModel(Model& m, int method, int& status) {
   if (int rc = 0; semidefinitePath(m, status, rc)) return rc;
   if (int rc = 0; linearizedUsable(m) && solveLinearized(m, status, rc)) return rc;
+  const RowsWithinLimit within(m);
   if (int rc = 0; linearPath(m, rc))
     return rc != QORDA_OK ? rc : checkRelaxedRows(m, solveLp(m, method, status), status);
   if (method < QORDA_METHOD_AUTO || method > QORDA_METHOD_BARRIER) return QORDA_ERR_BAD_ARGUMENT;
@@ -78,6 +80,7 @@ int solveMipModel(Model& m, int& status) {
   if (emptyIntegerRange(m, status)) return QORDA_OK;
   if (int rc = 0; semidefinitePath(m, status, rc)) return rc;
   if (int rc = 0; linearizedUsable(m) && solveLinearized(m, status, rc)) return rc;
+  const RowsWithinLimit within(m);
   if (int rc = 0; linearPath(m, rc))
     return rc != QORDA_OK ? rc : checkRelaxedRows(m, solveMip(m, status), status);
   int rc = checkConvexity(m);
@@ -123,6 +126,7 @@ int optimizeQp(Model& m, int& status) {
   if (needsBranching(m) && emptyIntegerRange(m, status)) return QORDA_OK;
   if (int rc = 0; semidefinitePath(m, status, rc)) return rc;
   if (int rc = 0; linearizedUsable(m) && solveLinearized(m, status, rc)) return rc;
+  const RowsWithinLimit within(m);
   if (int rc = 0; linearPath(m, rc)) {
     if (rc != QORDA_OK) return rc;
     rc = needsBranching(m) ? solveMip(m, status) : solveLp(m, QORDA_METHOD_AUTO, status);

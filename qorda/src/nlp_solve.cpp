@@ -9,6 +9,8 @@
 #include <optional>
 #include <random>
 
+#include "bound_at_point.h"
+#include "rows_own_units.h"
 #include "convex_rules.h"
 #include "eval.h"
 #include "flat_rays_settled.h"
@@ -990,6 +992,7 @@ void settleBound(Model& m, const std::vector<double>& lo, const std::vector<doub
                  double& bound, bool& found) {
   found = false;
   settleClaim(m, lo, up, o, bound, found);
+  keepBoundAtPoint(m, o, bound, found);
   const bool checked = m.convexity == 4 || (m.convexity == 1 && modelQuadratic(m));
   if (!checked || !o.feasible || o.rc != QORDA_OK || rowsHoldInOwnSize(m, o.x, kClaimOwnShare)) return;
   o.feasible = false;
@@ -1241,6 +1244,7 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
     return best.rc;
   }
   solveLocal(m, lo, up, startPoint(m, lo, up), proven, best);
+  settleLargeRows(m, lo, up, proven, best);
   // Rows whose weighted sum stays above 0 everywhere have no point: no further runs.
   if (proven && rowsWithoutPoint(m, best)) {
     storeLp(m, best);

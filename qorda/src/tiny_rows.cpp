@@ -17,6 +17,7 @@
 
 #include "lp_claim.h"
 #include "lp_snap.h"
+#include "tiny_rows_bounds.h"
 
 namespace qorda {
 namespace {
@@ -27,9 +28,6 @@ constexpr double kOwnShare = 1e-6;      // the share of its size a side may be m
 constexpr double kColumnFloor = 1e-9;   // a column's miss of its bound below this is rounding
 // Clp's primal tolerance on the scaled copy: its columns' bounds are held that closely.
 constexpr double kScaledTolerance = 1e-9;
-
-// Whether a side is of small size: nonzero, finite, below kTinySide.
-bool smallSide(double v) { return v != 0.0 && std::fabs(v) < kTinySide; }
 
 // The row's factor, 1 when it is not tiny.
 double scaleOf(double lo, double up, double largest, double largestScaled) {
@@ -73,6 +71,8 @@ bool misses(double v, double lo, double up, double terms, double floor) {
 }
 
 }  // namespace
+
+bool smallSide(double v) { return v != 0.0 && std::fabs(v) < kTinySide; }
 
 LpArrays arraysOf(const ClpSimplex& lp) {
   LpArrays a;
@@ -359,6 +359,7 @@ void settleSmallSides(ClpSimplex& lp, bool& proved) {
   std::vector<double> scales = tinyRowScales(a, kLargestScaledLp);
   if (scales.empty()) scales.assign(a.rowlb.size(), 1.0);
   LpArrays scaled = a;
+  const RowsAsBounds moved = rowsAsBounds(scaled, scales);
   scaleRows(scaled, scales);
   ClpSimplex work;
   solveScaled(lp, scaled, work);
@@ -372,6 +373,7 @@ void settleSmallSides(ClpSimplex& lp, bool& proved) {
   // settleMissedRows.
   if (!answer) return;
   takeAnswer(lp, work, a, scales);
+  boundsBackToRows(lp, moved);
   proved = workProved && (lp.problemStatus() != 0 || claimRoomHolds(lp, true));
   if (lp.problemStatus() == 0 && !proved) proveOnModel(lp, holds, proved);
 }

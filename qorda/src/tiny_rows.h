@@ -19,6 +19,9 @@ namespace qorda {
 // Empty when no row is tiny.
 QORDA_INTERNAL std::vector<double> tinyRowScales(const LpArrays& a, double largestScaled);
 
+// Whether a row's or bound's side is of small size: nonzero and below 1e-5.
+QORDA_INTERNAL bool smallSide(double v);
+
 // The largest coefficient of a scaled row of an LP.
 constexpr double kLargestScaledLp = 1e10;
 

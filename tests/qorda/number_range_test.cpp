@@ -1,8 +1,9 @@
-// Numbers too large for Clp and Cbc: a linear model with a coefficient, right-hand side
-// or finite bound of 1e15 or more (or not a number; an objective coefficient is scaled
-// for the linear solvers instead) is refused by every solving call
-// with 2056 before the solvers see it, instead of stopping the process or being called
-// unbounded; the row is named, and a model within the limit solves as before. A
+// Numbers too large for Clp and Cbc: a linear model with a finite bound of 1e15 or more
+// (or not a number) is refused by every solving call with 2056 before the solvers see
+// it, instead of stopping the process or being called unbounded; the row is named, and a
+// model within the limit solves as before. An objective coefficient past the limit is
+// scaled for the linear solvers instead, and so is a row with a coefficient or needed
+// side from 1e15 up to 1e30. A
 // right-hand side of 1e30 or more on the side where its row never binds makes the row free;
 // from 1e15 to 1e30 that side is left out of the solve and the answer checked against it.
 #include <gtest/gtest.h>
@@ -41,8 +42,6 @@ TEST_F(NumberRangeTest, EachSolvingCallRefusesANumberTooLargeAndNamesItsRow) {
   static double big;
   big = 1e15;
   const Case cases[] = {
-      {"row coefficient", [](qtest::Lp& l) { l.rows[1] = {{0, 1}, {1, -1e20}}; }, 1},
-      {"right-hand side the row needs", [](qtest::Lp& l) { l.rhs[0] = -big; }, 0},
       {"lower bound above the limit", [](qtest::Lp& l) { l.lower[1] = 1e20; }, -2},
       {"upper bound below minus the limit", [](qtest::Lp& l) { l.upper[0] = -big; }, -2},
   };
@@ -65,6 +64,40 @@ TEST_F(NumberRangeTest, EachSolvingCallRefusesANumberTooLargeAndNamesItsRow) {
   ASSERT_EQ(lp.load(model), 0);
   int status = -1;
   EXPECT_EQ(KXoptimize(model, 0, &status), QORDA_ERR_NUMBER_RANGE);
+}
+
+// A row whose coefficient or needed side passes the limit is solved times a power of two
+// that brings it within: x - 1E20 y <= 2 beside x + y <= 4 leaves x = 4 - 2/(1E20 + 1)
+// (-4 by hand, y = 2E-20), and x + y <= -1E15 over x, y >= 0 has no point, by every call.
+TEST_F(NumberRangeTest, RowsPastTheLimitAreSolvedInOtherUnits) {
+  struct Scaled {
+    const char* what;
+    void (*spoil)(qtest::Lp&);
+    int status;
+  };
+  const Scaled cases[] = {
+      {"row coefficient", [](qtest::Lp& l) { l.rows[1] = {{0, 1}, {1, -1e20}}; }, QORDA_STATUS_OPTIMAL},
+      {"right-hand side the row needs", [](qtest::Lp& l) { l.rhs[0] = -1e15; }, QORDA_STATUS_INFEASIBLE},
+  };
+  for (const Scaled& c : cases) {
+    SCOPED_TRACE(c.what);
+    qtest::Lp lp = small();
+    c.spoil(lp);
+    ASSERT_EQ(lp.load(model), 0);
+    int status = -1;
+    ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+    EXPECT_EQ(status, c.status);
+    if (c.status == QORDA_STATUS_OPTIMAL) {
+      std::vector<double> x(2);
+      ASSERT_EQ(KXgetPrimalSolution(model, x.data()), 0);
+      EXPECT_NEAR(x[0], 4.0, 1e-9);
+      EXPECT_NEAR(x[1], 0.0, 1e-9);
+    }
+    ASSERT_EQ(KXsolveMIP(model, &status), 0);
+    EXPECT_EQ(status, c.status);
+    ASSERT_EQ(KXoptimizeQP(model, &status), 0);
+    EXPECT_EQ(status, c.status);
+  }
 }
 
 // An objective past the limit reaches the linear solvers at a power of two of its size,

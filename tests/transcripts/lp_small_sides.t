@@ -41,15 +41,10 @@ QUIT
          In row: R
  
  Solving...
- 
-      Iters     Status     Objective        Suminf
-          1    OPTIMAL         0.074         0.000
-          1    OPTIMAL         0.074         0.000
- 
   Global optimal solution found.
   Objective value:                             0.7450000E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             1
+  Total solver iterations:                             0
   Elapsed runtime seconds:                          0.01
  
 :  
@@ -107,15 +102,10 @@ QUIT
          In row: R
  
  Solving...
- 
-      Iters     Status     Objective        Suminf
-          1    OPTIMAL         0.074         0.000
-          1    OPTIMAL         0.074         0.000
- 
   Global optimal solution found.
   Objective value:                             0.7450000E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             1
+  Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
  
 :  
@@ -126,21 +116,16 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
- 
-      Iters     Status     Objective        Suminf
-          1    OPTIMAL         0.000         0.000
-          1    OPTIMAL         0.000         0.000
- 
   Global optimal solution found.
   Objective value:                             0.7450000E-07
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             1
+  Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
  
 :   Global optimal solution found.
   Objective value:                             0.7450000E-07
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             1
+  Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
  
                                 Variable           Value        Reduced Cost
