@@ -133,7 +133,8 @@ void scaleToStart(std::vector<double>& scale, const std::vector<double>& lo, con
                   const std::vector<double>& shift, const std::vector<double>& x0) {
   for (size_t j = 0; j < scale.size() && j < lo.size() && j < up.size() && j < shift.size() && j < x0.size(); ++j) {
     const double size = std::fabs(x0[j]);
-    if (lo[j] < up[j] && shift[j] == 0.0 && usable(size) && size > kLargeColumn) scale[j] = powerOfTwoNear(size);
+    if (lo[j] < up[j] && shift[j] == 0.0 && usable(size) && (size > kLargeColumn || size < kSmallColumn))
+      scale[j] = powerOfTwoNear(size);
   }
 }
 

@@ -619,6 +619,29 @@ void settleCone(Model& m, const std::vector<double>& lo, const std::vector<doubl
   else o.status = QORDA_STATUS_FEASIBLE;
 }
 
+// A gap within this share of the sizes of a quadratic objective's terms at the point is
+// their rounding: moving each column by its last place moves the value by twice that
+// share of eps, and a sum of 40,000 products rounds by some hundred eps of its terms. A
+// variance over 200 assets whose covariance has rank 10 (semidefinite only to -3.7e-11,
+// its rounding) has its least value 0 to within it: -2.0e-13 beside terms of 3.2e-3,
+// its multipliers' bound met to 5.4e-18, no share of either.
+constexpr double kTermsRounding = 1e-14;
+
+// The sum of the sizes of a quadratic objective's terms at x, taken where x lies pulled
+// back along the flat directions of columns without bounds: a point that drifted along
+// one to 1e8 has terms of 1e12, whose rounding would excuse anything.
+double objectiveTermsAt(const Model& m, std::vector<double> x) {
+  if (x.size() != static_cast<std::size_t>(m.nVars)) return 0.0;
+  pullBackAlongFlat(m, m.lower, m.upper, x);
+  const RowParts& obj = m.objective;
+  double terms = 0.0;
+  for (std::size_t k = 0; k < obj.cols.size() && k < obj.coefs.size(); ++k)
+    terms += std::fabs(obj.coefs[k] * x[static_cast<std::size_t>(obj.cols[k])]);
+  for (const QTerm& q : obj.quad)
+    terms += std::fabs(q.coef * x[static_cast<std::size_t>(q.a)] * x[static_cast<std::size_t>(q.b)]);
+  return std::isfinite(terms) ? terms : 0.0;
+}
+
 // Whether o's objective lies within the claim's share of the bound from its duals (the
 // Lagrangian's least value for a quadratic model, its tangent's for one proven convex
 // by rules); bound gets that bound (minimisation sense), found tells whether there is
@@ -637,12 +660,13 @@ bool nearBound(const Model& m, const NlpOutcome& o, double& bound, bool& found) 
   const double f = m.objSense * o.objective;
   // The constants (the objective's among them) count only by their rounding: a square
   // of a sum whose least value is 0 expands to a constant of 2.4 that cancels there.
-  const double tol = std::max(kClaimShare * std::max(std::fabs(f), std::fabs(bound)), kClaimRounding * size);
+  const double rounding = kClaimRounding * size + (general ? 0.0 : kTermsRounding * objectiveTermsAt(m, o.x));
+  const double tol = std::max(kClaimShare * std::max(std::fabs(f), std::fabs(bound)), rounding);
   if (general && !rowsHoldForClaim(m, o, tol)) return false;
   // A point below a bound lies outside the rows, by tolerances that may still pass it:
   // only a rounding's share below is claimed (a point breaking 6e-6 (3 X1 - 3 X3)^2 <= 0
   // by 1.4e-16 lay 1.5e-6 of 28 below the bound, 3e-6 above the true maximum).
-  const double below = std::max(kClaimBelowShare * std::max(std::fabs(f), std::fabs(bound)), kClaimRounding * size);
+  const double below = std::max(kClaimBelowShare * std::max(std::fabs(f), std::fabs(bound)), rounding);
   return f - bound <= tol && bound - f <= below;
 }
 
@@ -775,7 +799,10 @@ class ParamHeld {
 };
 
 // Columns at least this far out make a point's own sizes worth a run of their own.
+// So do columns off 0 below this size: a Cobb-Douglas cost at an output of 1e-6, its
+// columns near 1e-11, stopped 2e-6 of itself above its bound.
 constexpr double kFarColumnSize = 1e2;
+constexpr double kSmallColumnSize = 1e-2;
 // Iterations that run may take: it starts near the optimum (it took 7 to 27 under
 // budgets of 1e7 to 1e9), and from a point that drifted along a flat direction it would
 // only go on along it to the local solver's cap.
@@ -792,7 +819,9 @@ constexpr int kPointRuns = 4;
 bool closedByPointScaledRun(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
                             double& bound, bool& found) {
   if (!o.feasible || o.rc != QORDA_OK ||
-      std::none_of(o.x.begin(), o.x.end(), [](double v) { return std::fabs(v) > kFarColumnSize; }))
+      std::none_of(o.x.begin(), o.x.end(), [](double v) {
+        return std::fabs(v) > kFarColumnSize || (v != 0.0 && std::fabs(v) < kSmallColumnSize);
+      }))
     return false;
   const ParamMap saved = m.params;
   const int capRuns = m.progress.ownCapRuns;
@@ -974,13 +1003,17 @@ void settleClaim(Model& m, const std::vector<double>& lo, const std::vector<doub
   if (closedByPointScaledRun(m, lo, up, o, bound, found)) return;
   if (foundAgain) bound = found ? std::max(bound, second) : second;
   found = found || (general && foundAgain);
-  // A point that misses a small row even so is no local optimum either.
-  o.status = general && !missesSmallRow(m, o) ? QORDA_STATUS_LOCAL_OPT : QORDA_STATUS_FEASIBLE;
   // A point that holds its rows lies at or above every true bound: a bound above it
   // (a tangent formed at a point drifted to 1e6 along a flat direction ended 5e-4
   // above the optimum) is none.
   const double f = m.objSense * o.objective;
   if (found && bound > f + kClaimShare * std::max(std::fabs(f), std::fabs(bound))) found = false;
+  // A point that misses a small row even so is no local optimum either; nor is one
+  // its own multipliers' bound stays below: a stationary point of a convex model meets
+  // it. A Cobb-Douglas cost at an output of 1e-6 (columns near 1e-11) stopped 2e-6 of
+  // itself above its bound, where the local solver's absolute tests passed it.
+  const bool aboveBound = found && f - bound > kClaimShare * std::max(std::fabs(f), std::fabs(bound));
+  o.status = general && !aboveBound && !missesSmallRow(m, o) ? QORDA_STATUS_LOCAL_OPT : QORDA_STATUS_FEASIBLE;
 }
 
 // settleClaim, after which a point that still misses a row in the row's own size (one
