@@ -619,27 +619,34 @@ void settleCone(Model& m, const std::vector<double>& lo, const std::vector<doubl
   else o.status = QORDA_STATUS_FEASIBLE;
 }
 
-// A gap within this share of the sizes of a quadratic objective's terms at the point is
-// their rounding: moving each column by its last place moves the value by twice that
-// share of eps, and a sum of 40,000 products rounds by some hundred eps of its terms. A
-// variance over 200 assets whose covariance has rank 10 (semidefinite only to -3.7e-11,
-// its rounding) has its least value 0 to within it: -2.0e-13 beside terms of 3.2e-3,
-// its multipliers' bound met to 5.4e-18, no share of either.
+// A semidefinite form (a quadratic objective without linear part or constant) whose
+// value and bound lie within the first share of its terms' sizes at the point is at its
+// least value 0 to within the form's own semidefiniteness (its test allows 1e-9), and a
+// gap within the second share is the terms' rounding: moving each column by its last
+// place moves the value by twice eps of them, and a sum of 40,000 products rounds by
+// some hundred eps. A variance over 200 assets whose covariance has rank 10
+// (semidefinite only to -3.7e-11) ended at -2.0e-13 beside terms of 3.2e-3, its
+// multipliers' bound met to 5.4e-18, no share of either. A form with a linear part or
+// a constant gets neither: (1E-4 XP - 2E6 YP)^2 + (Z - 1)^2 - 1E-14 XP at its optimum
+// -6.7e-5 has expanded terms of 1e12, whose rounding would excuse a bound 20% below.
+constexpr double kFormZeroShare = 1e-9;
 constexpr double kTermsRounding = 1e-14;
 
-// The sum of the sizes of a quadratic objective's terms at x, taken where x lies pulled
-// back along the flat directions of columns without bounds: a point that drifted along
-// one to 1e8 has terms of 1e12, whose rounding would excuse anything.
-double objectiveTermsAt(const Model& m, std::vector<double> x) {
-  if (x.size() != static_cast<std::size_t>(m.nVars)) return 0.0;
-  pullBackAlongFlat(m, m.lower, m.upper, x);
+// The rounding a gap may be of a semidefinite form's value near 0 at x (above); 0 for
+// any other objective, or a value or bound past that. The terms are taken where x lies
+// pulled back along the flat directions of columns without bounds: a point that drifted
+// along one to 1e8 has terms of 1e12.
+double formRoundingAt(const Model& m, std::vector<double> x, double f, double bound) {
   const RowParts& obj = m.objective;
+  if (x.size() != static_cast<std::size_t>(m.nVars) || obj.nonlinear || obj.quad.empty() || obj.constant != 0.0 ||
+      std::any_of(obj.coefs.begin(), obj.coefs.end(), [](double c) { return c != 0.0; }))
+    return 0.0;
+  pullBackAlongFlat(m, m.lower, m.upper, x);
   double terms = 0.0;
-  for (std::size_t k = 0; k < obj.cols.size() && k < obj.coefs.size(); ++k)
-    terms += std::fabs(obj.coefs[k] * x[static_cast<std::size_t>(obj.cols[k])]);
   for (const QTerm& q : obj.quad)
     terms += std::fabs(q.coef * x[static_cast<std::size_t>(q.a)] * x[static_cast<std::size_t>(q.b)]);
-  return std::isfinite(terms) ? terms : 0.0;
+  if (!std::isfinite(terms) || std::max(std::fabs(f), std::fabs(bound)) > kFormZeroShare * terms) return 0.0;
+  return kTermsRounding * terms;
 }
 
 // Whether o's objective lies within the claim's share of the bound from its duals (the
@@ -659,8 +666,9 @@ bool nearBound(const Model& m, const NlpOutcome& o, double& bound, bool& found) 
     return false;
   const double f = m.objSense * o.objective;
   // The constants (the objective's among them) count only by their rounding: a square
-  // of a sum whose least value is 0 expands to a constant of 2.4 that cancels there.
-  const double rounding = kClaimRounding * size + (general ? 0.0 : kTermsRounding * objectiveTermsAt(m, o.x));
+  // of a sum whose least value is 0 expands to a constant of 2.4 that cancels there. So
+  // does a semidefinite form's value near 0 (formRoundingAt).
+  const double rounding = kClaimRounding * size + (general ? 0.0 : formRoundingAt(m, o.x, f, bound));
   const double tol = std::max(kClaimShare * std::max(std::fabs(f), std::fabs(bound)), rounding);
   if (general && !rowsHoldForClaim(m, o, tol)) return false;
   // A point below a bound lies outside the rows, by tolerances that may still pass it:
