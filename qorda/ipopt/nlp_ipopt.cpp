@@ -708,7 +708,8 @@ class ModelNlp : public Ipopt::TNLP {
   // (hasIntegerColumns).
   void chooseScales() {
     colScale_ = columnScales(m_, lo_, up_, shift_);
-    if (paramDouble(m_, kParColumnsAtStart, 0.0) > 0.0) scaleToStart(colScale_, lo_, up_, shift_, x0_);
+    if (const double mode = paramDouble(m_, kParColumnsAtStart, 0.0); mode > 0.0)
+      scaleToStart(colScale_, lo_, up_, shift_, x0_, mode > 1.0);
     colScale_.resize(static_cast<size_t>(m_.nVars) + (padColumn_ ? 1 : 0), 1.0);
     rowScale_ = rowScales(m_, colScale_);
     scaled_ = std::any_of(colScale_.begin(), colScale_.end(), [](double v) { return v != 1.0; });

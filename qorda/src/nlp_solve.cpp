@@ -818,22 +818,13 @@ constexpr int kPointRunIterations = 200;
 // Runs, each from the last one's point, while they lower it.
 constexpr int kPointRuns = 4;
 
-// A proven convex model's point with columns far out, solved again from there with those
-// columns scaled to their sizes at the point and the objective to a size of 1 (as
-// closedByScaledRun, which it is): the slope per unit of a column of 1e6 lies 1e-12 of
-// the objective below the local solver's absolute tests, which under MIN = sum C / X
-// with a budget of 1E7 ended 4e-5 of itself above the optimum, tangent bound not met.
-// bound and found change only when the run closes the claim.
-bool closedByPointScaledRun(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
-                            double& bound, bool& found) {
-  if (!o.feasible || o.rc != QORDA_OK ||
-      std::none_of(o.x.begin(), o.x.end(), [](double v) {
-        return std::fabs(v) > kFarColumnSize || (v != 0.0 && std::fabs(v) < kSmallColumnSize);
-      }))
-    return false;
+// closedByPointScaledRun's runs, columns scaled at the point by mode (1: those past
+// kFarColumnSize; 2: those below kSmallColumnSize too).
+bool closedByRunsScaledAt(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
+                          double mode, double& bound, bool& found) {
   const ParamMap saved = m.params;
   const int capRuns = m.progress.ownCapRuns;
-  m.params[kParColumnsAtStart] = ParamValue{false, 0, 1.0};
+  m.params[kParColumnsAtStart] = ParamValue{false, 0, mode};
   if (paramInt(m, kParRunIterationCap, kRunIterationCap) > kPointRunIterations)
     m.params[kParRunIterationCap] = ParamValue{true, kPointRunIterations, 0.0};
   double closing = 0.0;
@@ -854,6 +845,24 @@ bool closedByPointScaledRun(Model& m, const std::vector<double>& lo, const std::
     found = true;
   }
   return closed;
+}
+
+// A proven convex model's point with columns far out (or small), solved again from there
+// with those columns scaled to their sizes at the point and the objective to a size of 1 (as
+// closedByScaledRun, which it is): the slope per unit of a column of 1e6 lies 1e-12 of
+// the objective below the local solver's absolute tests, which under MIN = sum C / X
+// with a budget of 1E7 ended 4e-5 of itself above the optimum, tangent bound not met.
+// bound and found change only when the run closes the claim.
+bool closedByPointScaledRun(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
+                            double& bound, bool& found) {
+  if (!o.feasible || o.rc != QORDA_OK) return false;
+  const bool far = std::any_of(o.x.begin(), o.x.end(), [](double v) { return std::fabs(v) > kFarColumnSize; });
+  const bool small =
+      std::any_of(o.x.begin(), o.x.end(), [](double v) { return v != 0.0 && std::fabs(v) < kSmallColumnSize; });
+  // The far columns alone first; the small ones too only where that leaves the claim of
+  // a model convex by rules open (a quadratic one keeps the runs it had).
+  return (far && closedByRunsScaledAt(m, lo, up, o, 1.0, bound, found)) ||
+         (small && m.convexity == 4 && o.feasible && o.rc == QORDA_OK && closedByRunsScaledAt(m, lo, up, o, 2.0, bound, found));
 }
 
 // Whether o's point holds its rows by the local solver's absolute tolerances but misses
