@@ -708,7 +708,8 @@ class ModelNlp : public Ipopt::TNLP {
   // (hasIntegerColumns).
   void chooseScales() {
     colScale_ = columnScales(m_, lo_, up_, shift_);
-    if (paramDouble(m_, kParColumnsAtStart, 0.0) > 0.0) scaleToStart(colScale_, lo_, up_, shift_, x0_);
+    if (const double mode = paramDouble(m_, kParColumnsAtStart, 0.0); mode > 0.0)
+      scaleToStart(colScale_, lo_, up_, shift_, x0_, mode > 1.0);
     colScale_.resize(static_cast<size_t>(m_.nVars) + (padColumn_ ? 1 : 0), 1.0);
     rowScale_ = rowScales(m_, colScale_);
     scaled_ = std::any_of(colScale_.begin(), colScale_.end(), [](double v) { return v != 1.0; });
@@ -1201,6 +1202,20 @@ bool mehrotraSteps(const Model& m) {
   return !plainSteps && m.convexity == 1 && !m.objective.nonlinear && !m.objective.quad.empty() && rowsLinear(m);
 }
 
+// Predictor-corrector steps on a convex QP settle within a few dozen iterations (a
+// smoothing of 20,000 columns in 40); past this many they cycle: a variance of 200
+// assets whose covariance is semidefinite only to its rounding (-3.7e-11 of it) ran to
+// the run's cap of 3000 (15 s) where the line search then took 54.
+constexpr int kMehrotraIterationCap = 300;
+
+// The iterations a run may take when the caller set no limit: the run's own cap, and
+// for predictor-corrector steps the point past which they cycle (the run is then
+// repeated with the line search).
+int ownIterationCap(const Model& m) {
+  const int cap = std::max(1, paramInt(m, kParRunIterationCap, kRunIterationCap));
+  return mehrotraSteps(m) ? std::min(cap, kMehrotraIterationCap) : cap;
+}
+
 // MUMPS's work area over its estimate, in percent.
 constexpr int kMumpsWorkPercent = 10;
 
@@ -1263,7 +1278,7 @@ void configure(Ipopt::IpoptApplication& app, Model& m) {
   int iters = paramInt(m, kParNlpIterations, -1);
   if (iters < 0) iters = paramInt(m, QORDA_PAR_LP_ITERLIM, -1);
   if (iters >= 0) opt->SetIntegerValue("max_iter", std::max(0, iters - m.progress.iterations));
-  else opt->SetIntegerValue("max_iter", std::max(1, paramInt(m, kParRunIterationCap, kRunIterationCap)));
+  else opt->SetIntegerValue("max_iter", ownIterationCap(m));
   // So does the time limit, measured from the start of the solve (at least a moment is
   // left, so that a run begun after the limit stops at once).
   if (const auto deadline = solveDeadline(m)) {

@@ -16,12 +16,14 @@ std::vector<double> columnScales(const Model& m, const std::vector<double>& lo,
                                  const std::vector<double>& up,
                                  const std::vector<double>& shift);
 
-// Columns (not fixed, not shifted) lying past size 1e2 at x0 scaled to their sizes there:
+// Columns (not fixed, not shifted) lying past size 1e2 at x0, and with small those off
+// 0 below 1e-2, scaled to their sizes there (a cost over columns near 1e-11 stopped 2e-6
+// of itself above its optimum, the solver's absolute tests passed):
 // a run from a point an earlier run reached far out, where the objective's slope per
 // unit of a column of 1e6 is 1e-12 of its value (sum C / X under a budget of 1e7) and
 // the solver's absolute tests pass it 4e-5 of itself above the optimum.
 void scaleToStart(std::vector<double>& scale, const std::vector<double>& lo, const std::vector<double>& up,
-                  const std::vector<double>& shift, const std::vector<double>& x0);
+                  const std::vector<double>& shift, const std::vector<double>& x0, bool small);
 
 // Per constraint row, the factor its value is multiplied by: the inverse of the size of a
 // linear or quadratic row (its right-hand side and its coefficients in the scaled columns);

@@ -621,6 +621,36 @@ void settleCone(Model& m, const std::vector<double>& lo, const std::vector<doubl
   else o.status = QORDA_STATUS_FEASIBLE;
 }
 
+// A semidefinite form (a quadratic objective without linear part or constant) whose
+// value and bound lie within the first share of its terms' sizes at the point is at its
+// least value 0 to within the form's own semidefiniteness (its test allows 1e-9), and a
+// gap within the second share is the terms' rounding: moving each column by its last
+// place moves the value by twice eps of them, and a sum of 40,000 products rounds by
+// some hundred eps. A variance over 200 assets whose covariance has rank 10
+// (semidefinite only to -3.7e-11) ended at -2.0e-13 beside terms of 3.2e-3, its
+// multipliers' bound met to 5.4e-18, no share of either. A form with a linear part or
+// a constant gets neither: (1E-4 XP - 2E6 YP)^2 + (Z - 1)^2 - 1E-14 XP at its optimum
+// -6.7e-5 has expanded terms of 1e12, whose rounding would excuse a bound 20% below.
+constexpr double kFormZeroShare = 1e-9;
+constexpr double kTermsRounding = 1e-14;
+
+// The rounding a gap may be of a semidefinite form's value near 0 at x (above); 0 for
+// any other objective, or a value or bound past that. The terms are taken where x lies
+// pulled back along the flat directions of columns without bounds: a point that drifted
+// along one to 1e8 has terms of 1e12.
+double formRoundingAt(const Model& m, std::vector<double> x, double f, double bound) {
+  const RowParts& obj = m.objective;
+  if (x.size() != static_cast<std::size_t>(m.nVars) || obj.nonlinear || obj.quad.empty() || obj.constant != 0.0 ||
+      std::any_of(obj.coefs.begin(), obj.coefs.end(), [](double c) { return c != 0.0; }))
+    return 0.0;
+  pullBackAlongFlat(m, m.lower, m.upper, x);
+  double terms = 0.0;
+  for (const QTerm& q : obj.quad)
+    terms += std::fabs(q.coef * x[static_cast<std::size_t>(q.a)] * x[static_cast<std::size_t>(q.b)]);
+  if (!std::isfinite(terms) || std::max(std::fabs(f), std::fabs(bound)) > kFormZeroShare * terms) return 0.0;
+  return kTermsRounding * terms;
+}
+
 // Whether o's objective lies within the claim's share of the bound from its duals (the
 // Lagrangian's least value for a quadratic model, its tangent's for one proven convex
 // by rules); bound gets that bound (minimisation sense), found tells whether there is
@@ -638,13 +668,15 @@ bool nearBound(const Model& m, const NlpOutcome& o, double& bound, bool& found) 
     return false;
   const double f = m.objSense * o.objective;
   // The constants (the objective's among them) count only by their rounding: a square
-  // of a sum whose least value is 0 expands to a constant of 2.4 that cancels there.
-  const double tol = std::max(kClaimShare * std::max(std::fabs(f), std::fabs(bound)), kClaimRounding * size);
+  // of a sum whose least value is 0 expands to a constant of 2.4 that cancels there. So
+  // does a semidefinite form's value near 0 (formRoundingAt).
+  const double rounding = kClaimRounding * size + (general ? 0.0 : formRoundingAt(m, o.x, f, bound));
+  const double tol = std::max(kClaimShare * std::max(std::fabs(f), std::fabs(bound)), rounding);
   if (general && !rowsHoldForClaim(m, o, tol)) return false;
   // A point below a bound lies outside the rows, by tolerances that may still pass it:
   // only a rounding's share below is claimed (a point breaking 6e-6 (3 X1 - 3 X3)^2 <= 0
   // by 1.4e-16 lay 1.5e-6 of 28 below the bound, 3e-6 above the true maximum).
-  const double below = std::max(kClaimBelowShare * std::max(std::fabs(f), std::fabs(bound)), kClaimRounding * size);
+  const double below = std::max(kClaimBelowShare * std::max(std::fabs(f), std::fabs(bound)), rounding);
   return f - bound <= tol && bound - f <= below;
 }
 
@@ -777,7 +809,10 @@ class ParamHeld {
 };
 
 // Columns at least this far out make a point's own sizes worth a run of their own.
+// So do columns off 0 below this size: a Cobb-Douglas cost at an output of 1e-6, its
+// columns near 1e-11, stopped 2e-6 of itself above its bound.
 constexpr double kFarColumnSize = 1e2;
+constexpr double kSmallColumnSize = 1e-2;
 // Iterations that run may take: it starts near the optimum (it took 7 to 27 under
 // budgets of 1e7 to 1e9), and from a point that drifted along a flat direction it would
 // only go on along it to the local solver's cap.
@@ -785,20 +820,13 @@ constexpr int kPointRunIterations = 200;
 // Runs, each from the last one's point, while they lower it.
 constexpr int kPointRuns = 4;
 
-// A proven convex model's point with columns far out, solved again from there with those
-// columns scaled to their sizes at the point and the objective to a size of 1 (as
-// closedByScaledRun, which it is): the slope per unit of a column of 1e6 lies 1e-12 of
-// the objective below the local solver's absolute tests, which under MIN = sum C / X
-// with a budget of 1E7 ended 4e-5 of itself above the optimum, tangent bound not met.
-// bound and found change only when the run closes the claim.
-bool closedByPointScaledRun(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
-                            double& bound, bool& found) {
-  if (!o.feasible || o.rc != QORDA_OK ||
-      std::none_of(o.x.begin(), o.x.end(), [](double v) { return std::fabs(v) > kFarColumnSize; }))
-    return false;
+// closedByPointScaledRun's runs, columns scaled at the point by mode (1: those past
+// kFarColumnSize; 2: those below kSmallColumnSize too).
+bool closedByRunsScaledAt(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
+                          double mode, double& bound, bool& found) {
   const ParamMap saved = m.params;
   const int capRuns = m.progress.ownCapRuns;
-  m.params[kParColumnsAtStart] = ParamValue{false, 0, 1.0};
+  m.params[kParColumnsAtStart] = ParamValue{false, 0, mode};
   if (paramInt(m, kParRunIterationCap, kRunIterationCap) > kPointRunIterations)
     m.params[kParRunIterationCap] = ParamValue{true, kPointRunIterations, 0.0};
   double closing = 0.0;
@@ -819,6 +847,24 @@ bool closedByPointScaledRun(Model& m, const std::vector<double>& lo, const std::
     found = true;
   }
   return closed;
+}
+
+// A proven convex model's point with columns far out (or small), solved again from there
+// with those columns scaled to their sizes at the point and the objective to a size of 1 (as
+// closedByScaledRun, which it is): the slope per unit of a column of 1e6 lies 1e-12 of
+// the objective below the local solver's absolute tests, which under MIN = sum C / X
+// with a budget of 1E7 ended 4e-5 of itself above the optimum, tangent bound not met.
+// bound and found change only when the run closes the claim.
+bool closedByPointScaledRun(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
+                            double& bound, bool& found) {
+  if (!o.feasible || o.rc != QORDA_OK) return false;
+  const bool far = std::any_of(o.x.begin(), o.x.end(), [](double v) { return std::fabs(v) > kFarColumnSize; });
+  const bool small =
+      std::any_of(o.x.begin(), o.x.end(), [](double v) { return v != 0.0 && std::fabs(v) < kSmallColumnSize; });
+  // The far columns alone first; the small ones too only where that leaves the claim of
+  // a model convex by rules open (a quadratic one keeps the runs it had).
+  return (far && closedByRunsScaledAt(m, lo, up, o, 1.0, bound, found)) ||
+         (small && m.convexity == 4 && o.feasible && o.rc == QORDA_OK && closedByRunsScaledAt(m, lo, up, o, 2.0, bound, found));
 }
 
 // Whether o's point holds its rows by the local solver's absolute tolerances but misses
@@ -976,13 +1022,17 @@ void settleClaim(Model& m, const std::vector<double>& lo, const std::vector<doub
   if (closedByPointScaledRun(m, lo, up, o, bound, found)) return;
   if (foundAgain) bound = found ? std::max(bound, second) : second;
   found = found || (general && foundAgain);
-  // A point that misses a small row even so is no local optimum either.
-  o.status = general && !missesSmallRow(m, o) ? QORDA_STATUS_LOCAL_OPT : QORDA_STATUS_FEASIBLE;
   // A point that holds its rows lies at or above every true bound: a bound above it
   // (a tangent formed at a point drifted to 1e6 along a flat direction ended 5e-4
   // above the optimum) is none.
   const double f = m.objSense * o.objective;
   if (found && bound > f + kClaimShare * std::max(std::fabs(f), std::fabs(bound))) found = false;
+  // A point that misses a small row even so is no local optimum either; nor is one
+  // its own multipliers' bound stays below: a stationary point of a convex model meets
+  // it. A Cobb-Douglas cost at an output of 1e-6 (columns near 1e-11) stopped 2e-6 of
+  // itself above its bound, where the local solver's absolute tests passed it.
+  const bool aboveBound = found && f - bound > kClaimShare * std::max(std::fabs(f), std::fabs(bound));
+  o.status = general && !aboveBound && !missesSmallRow(m, o) ? QORDA_STATUS_LOCAL_OPT : QORDA_STATUS_FEASIBLE;
 }
 
 // settleClaim, after which a point that still misses a row in the row's own size (one

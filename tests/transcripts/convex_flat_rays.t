@@ -63,7 +63,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN    451462.410         0.000
-       6454   FEASIBLE        -0.039         0.000
+       3754   FEASIBLE        -0.039         0.000
  
  
  [Error Code:  191]
@@ -75,7 +75,7 @@ QUIT
   Feasible solution found.
   Objective value:                            -0.3890450E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                          6454
+  Total solver iterations:                          3754
   Elapsed runtime seconds:                          3.99
   Model is convex quadratic
  
