@@ -18,7 +18,9 @@
 #include "minlp_box.h"
 #include "minlp_forms.h"
 #include "minlp_near.h"
+#include "minlp_objective_scale.h"
 #include "minlp_scale.h"
+#include "minlp_stop.h"
 #include "mip_lattice.h"
 #include "nlp.h"
 #include "nlp_centre.h"
@@ -1867,6 +1869,7 @@ int solveMinlp(Model& m, bool proven, int& status) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
   if (int rc = evaluable(m)) return rc;
+  if (int rc = 0; solveAtObjectiveScale(m, proven, rc, status, solveMinlp)) return rc;
   auto rewritten = [&](Model& e, bool convex) {
     return modelLinear(e) ? solveLinearEpigraph(e, status) : solveMinlp(e, convex, status);
   };
@@ -1884,7 +1887,7 @@ int solveMinlp(Model& m, bool proven, int& status) {
     status = ray.status;
     return ray.rc;
   }
-  return searchMinlp(m, proven, status, solveLocal, false);
+  return searchLeftOpen(m, status, searchMinlp(m, proven, status, solveLocal, false));
 }
 
 namespace {
