@@ -23,7 +23,6 @@
 
 #include "eval.h"
 #include "linear_lists.h"
-#include "minlp_stop.h"
 #include "model_relay.h"
 #include "near_fraction.h"
 #include "nlp.h"
@@ -433,7 +432,7 @@ bool solveOverWholeForms(Model& m, bool proven, int& status, int& rc) {
   if (!buildOver(m, r, of, rowToward(m, ech, rowOf, of), e)) return false;
   {
     FormsRelay relay(m, e, of);
-    rc = searchLeftOpen(e, status, searchMinlp(e, proven, status, solveLocal, false));
+    rc = searchMinlp(e, proven, status, solveLocal, false);
   }
   mapBack(m, e, of);
   return true;

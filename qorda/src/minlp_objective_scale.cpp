@@ -31,9 +31,9 @@ using CopyAtScale = CopyGuard<ObjectiveScaleCopy>;
 constexpr double kSmallObjective = 1e-3;
 // Objectives whose size reaches this are searched at a size within [2^kLargeExponent,
 // 2^(kLargeExponent + 1)), about 1e3: semicontinuous squares times 1E10 ended "Feasible"
-// at their optimum, its bound 25% below. No nearer to 1, so that the objective's small
-// terms stay within the local solver's reach.
-constexpr double kLargeObjective = 1e6;
+// at their optimum, its bound 25% below (times 1E8 they were proven). No nearer to 1, so
+// that the objective's small terms stay within the local solver's reach.
+constexpr double kLargeObjective = 1e9;
 constexpr int kLargeExponent = 10;
 // Values at or past this stand for none (no incumbent, no bound: 1e30, 1e307).
 constexpr double kNoValue = 1e29;

@@ -12,7 +12,7 @@ namespace qorda {
 // The power of two the nonlinear integer search of `m` runs its objective at: one that
 // brings the objective's size (its largest linear or quadratic coefficient, and for a
 // general nonlinear one the size of its derivatives at the start) within [1, 2) when
-// that size lies below 1e-3, within [2^10, 2^11) when it reaches 1e6; 1 otherwise, or
+// that size lies below 1e-3, within [2^10, 2^11) when it reaches 1e9; 1 otherwise, or
 // when the caller scales the objective itself.
 QORDA_INTERNAL double minlpObjectiveScale(const Model& m);
 

@@ -14,6 +14,11 @@ namespace qorda {
 // caller then says why the answer is not proven instead of ending without a word.
 QORDA_INTERNAL int searchLeftOpen(Model& m, const int& status, int rc);
 
+// solveMinlp whose open end is told: searchLeftOpen on its answer. For the callers that
+// answer a user; a search inside another (a part of an infeasible set) keeps the plain
+// answer, where an unproven point is still a point.
+QORDA_INTERNAL int solveMinlpSayingWhy(Model& m, bool proven, int& status);
+
 // The text (at most 190 characters: message 191 prints no more) of the step limit's code
 // for the last search that ended so; false when another stop (a step limit, the local
 // solver's own cap, the global search's own stop) was noted after it.

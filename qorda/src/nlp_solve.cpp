@@ -20,7 +20,6 @@
 #include "minlp_near.h"
 #include "minlp_objective_scale.h"
 #include "minlp_scale.h"
-#include "minlp_stop.h"
 #include "mip_lattice.h"
 #include "nlp.h"
 #include "nlp_centre.h"
@@ -1887,7 +1886,7 @@ int solveMinlp(Model& m, bool proven, int& status) {
     status = ray.status;
     return ray.rc;
   }
-  return searchLeftOpen(m, status, searchMinlp(m, proven, status, solveLocal, false));
+  return searchMinlp(m, proven, status, solveLocal, false);
 }
 
 namespace {

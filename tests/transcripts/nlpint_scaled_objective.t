@@ -123,3 +123,51 @@ QUIT
                      1       -3902592465451.205           -1.000000000000000
  
 : 
+=== a search that ends with its gap open says why
+# (X - 2^0.5 Y)^2 - 1E-3 X over whole X, Y has no least value: whole points come ever
+# nearer the line X = 2^0.5 Y (|X - 2^0.5 Y| < 1 / Y for infinitely many, Dirichlet)
+# while -1E-3 X falls, yet no whole step follows the line, so no ray proves it
+# unbounded. The relaxation runs off along the line and gives no bound; the search ends
+# with a point and says with code 2081 (message 191) that it is not proven, instead of
+# ending "Feasible" without a word of why.
+--- input
+MODEL:
+MIN = ( X - 1.4142135623730951 * Y)^2 - 1E-3 * X;
+@GIN( X); @GIN( Y);
+END
+SET TERSEO 1
+GO
+QUIT
+--- output
+@banner
+: ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         23       9       7   FEASIBLE     1.117e+08   -1.000e+307
+ 
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolveMIP
+  The search over whole numbers ended with its gap open: its relaxation gave no closing bound (no limit was set). Its point, if it found one, is not proven.
+ 
+ Running dual solver...
+  Feasible solution found.
+  Objective value:                             0.1117301E+09
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               8
+  Total solver iterations:                            28
+  Elapsed runtime seconds:                          0.06
+  Model is convex quadratic
+ 
+: 
