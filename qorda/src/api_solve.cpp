@@ -8,6 +8,7 @@
 #include "gop.h"
 #include "guarded.h"
 #include "lp_rows_limit.h"
+#include "minlp_stop.h"
 #include "mip_objective_scale.h"
 #include "nlp.h"
 #include "nlp_centre.h"
@@ -85,7 +86,7 @@ int solveMipModel(Model& m, int& status) {
     return rc != QORDA_OK ? rc : checkRelaxedRows(m, solveMip(m, status), status);
   int rc = checkConvexity(m);
   if (rc != QORDA_OK && modelQuadratic(m)) return rc;
-  return solveMinlp(m, rc == QORDA_OK, status);
+  return solveMinlpSayingWhy(m, rc == QORDA_OK, status);
 }
 
 // KXsolveMipBnp: branch-and-price where the model and its block structure allow it,
@@ -133,7 +134,7 @@ int optimizeQp(Model& m, int& status) {
     return checkRelaxedRows(m, rc, status);
   }
   const bool proven = provenConvex(m);
-  return needsBranching(m) ? solveMinlp(m, proven, status) : solveNlp(m, proven, status);
+  return needsBranching(m) ? solveMinlpSayingWhy(m, proven, status) : solveNlp(m, proven, status);
 }
 
 // A model convex by rules is solved as convex first (one with integer columns by a
@@ -142,7 +143,7 @@ int optimizeQp(Model& m, int& status) {
 // which may prove its optimum, follows; when it cannot search the model the local
 // answer stays.
 int solveConvexByRules(Model& m, int& status) {
-  const int rc = needsBranching(m) ? solveMinlp(m, true, status) : solveNlp(m, true, status, true);
+  const int rc = needsBranching(m) ? solveMinlpSayingWhy(m, true, status) : solveNlp(m, true, status, true);
   if (rc == QORDA_ERR_INTERRUPTED || status == QORDA_STATUS_OPTIMAL || status == QORDA_STATUS_UNBOUNDED ||
       status == QORDA_STATUS_INFEASIBLE)
     return rc;
@@ -168,7 +169,7 @@ int solveGop(Model& m, int& status) {
   if (int rc = 0; !proven && solveCentred(m, proven, rc, [&status](Model& e, bool) { return solveGop(e, status); }))
     return rc;
   if (int rc = 0; !proven && gop::solveGlobal(m, status, rc)) return rc;
-  if (needsBranching(m)) return solveMinlp(m, proven, status);
+  if (needsBranching(m)) return solveMinlpSayingWhy(m, proven, status);
   ParamMap saved = m.params;
   if (!proven && paramInt(m, QORDA_PAR_NLP_MULTISTART, 1) < 5)
     setParam(m.params, QORDA_PAR_NLP_MULTISTART, true, 5, 5.0);

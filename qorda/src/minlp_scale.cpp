@@ -64,10 +64,16 @@ double derivativeSize(const Model& m, const std::vector<double>& x) {
 
 }  // namespace
 
+double objectiveDerivativeSize(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                               const std::vector<double>& x0) {
+  if (m.objLength <= 0 || x0.size() != static_cast<size_t>(m.nVars)) return 0.0;
+  return derivativeSize(m, pushedInside(lo, up, x0));
+}
+
 double searchObjectiveSize(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                            const std::vector<double>& x0) {
   if (m.objLength <= 0 || x0.size() != static_cast<size_t>(m.nVars)) return 1.0;
-  const double size = derivativeSize(m, pushedInside(lo, up, x0));
+  const double size = objectiveDerivativeSize(m, lo, up, x0);
   return usable(size) && size < kOrdinarySize ? powerOfTwo(std::max(size, kLeastSize)) : 1.0;
 }
 

@@ -8,6 +8,12 @@
 
 namespace qorda {
 
+// The largest entry of the objective's gradient at x0 (moved inside the box [lo, up] as
+// the local solver moves a start) and, where that is below 1, of its Hessian; 0 where
+// the objective has no derivatives there.
+double objectiveDerivativeSize(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                               const std::vector<double>& x0);
+
 // A power of 2 at most 1: the size of the objective's first derivatives at x0 (moved
 // inside the box [lo, up] as the local solver moves a start), or of its second where the
 // first are below 1; 1 when that size is 1e-3 or more, or the objective has none there.

@@ -20,6 +20,7 @@
 #include "minlp_box.h"
 #include "minlp_forms.h"
 #include "minlp_near.h"
+#include "minlp_objective_scale.h"
 #include "minlp_scale.h"
 #include "mip_lattice.h"
 #include "nlp.h"
@@ -1921,6 +1922,7 @@ int solveMinlp(Model& m, bool proven, int& status) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
   if (int rc = evaluable(m)) return rc;
+  if (int rc = 0; solveAtObjectiveScale(m, proven, rc, status, solveMinlp)) return rc;
   auto rewritten = [&](Model& e, bool convex) {
     return modelLinear(e) ? solveLinearEpigraph(e, status) : solveMinlp(e, convex, status);
   };

@@ -184,6 +184,9 @@ struct Env {
   // solve with code 2081; 0 otherwise.
   std::atomic<int> searchStop{0};
   std::atomic<long> searchBoxes{0};
+  // The nodes of a search over whole numbers that ended with its gap open, no limit
+  // reached (minlp_stop.h), when that ended a solve with code 2081; 0 otherwise.
+  std::atomic<long> openSearchNodes{0};
   std::mutex mutex;          // guards models
   std::set<KXmodel> models;
 };

@@ -98,7 +98,7 @@ QUIT
    Parameter        Old Value     New Value
     GLOBAL             0             1
  
-: ? ? ? ? ? ? ? ? :  -1.000000000e-12   0.0  4.999999991e-01 0
+: ? ? ? ? ? ? ? ? :  -1.000000000e-12   0.0  5.000000000e-01 0
 : 
 === sum C / X under a budget of 1E11: (sum sqrt(A C))^2 / B = 4.470344743598614E-13
 # By Cauchy-Schwarz the least of C1 / X1 + C2 / X2 over A1 X1 + A2 X2 <= B is

@@ -51,7 +51,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         34       6       4  UNBOUNDED       -68.868   -1.000e+307
+         34       6       4  UNBOUNDED    -8.590e+09   -1.000e+307
  
  Running dual solver...
  

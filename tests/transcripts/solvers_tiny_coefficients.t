@@ -362,13 +362,20 @@ QUIT
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
         298      22      20   FEASIBLE    -8.371e+10   -1.000e+307
  
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolveMIP
+  The search over whole numbers ended after 3 nodes with its gap open: local solves left nodes without a closing bound (no limit was set). Its point is not proven.
+ 
  Running dual solver...
   Feasible solution found.
   Objective value:                            -0.8371404E+11
   Infeasibilities:                             0.0000000
   Extended solver steps:                              21
   Total solver iterations:                           306
-  Elapsed runtime seconds:                          0.30
+  Elapsed runtime seconds:                          1.80
  
 : 
 === a row read at 1e8 times a column holds within its rounding: the search keeps the point
@@ -404,13 +411,20 @@ QUIT
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
          92       4       0   FEASIBLE  -6000000.000   -1.000e+307
  
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolveMIP
+  The search over whole numbers ended after 3 nodes with its gap open: local solves left nodes without a closing bound (no limit was set). Its point is not proven.
+ 
  Running dual solver...
   Feasible solution found.
   Objective value:                             -6000000.
   Infeasibilities:                             0.4261732E-05
   Extended solver steps:                               3
   Total solver iterations:                            92
-  Elapsed runtime seconds:                          0.12
+  Elapsed runtime seconds:                          0.60
  
 : 
 === numbers Clp cannot scale never reach it from the search for a ray
