@@ -90,6 +90,10 @@ bool rootBox(Problem& p, Box& box);
 // nonlinearly, and the operations without a bound, found again).
 void substituteFixed(Problem& p, const Box& box);
 
+// Whether a box of a column is narrow beside its magnitude (above 1): such a column is
+// moved to its box before it is searched further.
+bool narrowBesideSize(const Interval& x);
+
 // Moves each continuous column whose box is narrow beside its magnitude by a number in
 // its box (the trees rebuilt, the box moved with them); see gop_shift.cpp.
 void shiftNarrowColumns(Problem& p, Box& box);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "eval.h"
 #include "opcodes.h"
@@ -102,8 +103,24 @@ bool evaluate(const Expr& e, int k, const double* x, int j, double t, double& ou
   return std::isfinite(out);
 }
 
-// 1 true, 0 false, -1 no value.
+// The place of the argument a MIN or MAX node k takes at the point (column j read as
+// t; ties keep the first, as the evaluator does); -1 when an argument has no value.
+int chosenAt(const Expr& e, int k, const double* x, int j, double t) {
+  const Node& n = e.nodes[k];
+  int pick = -1;
+  double best = 0.0;
+  for (int i = 0; i < n.count; ++i) {
+    double v = 0.0;
+    if (!evaluate(e, e.children(k)[i], x, j, t, v)) return -1;
+    if (pick < 0 || (n.op == OP_MIN ? v < best : v > best)) pick = i, best = v;
+  }
+  return pick;
+}
+
+// The choice node k makes at the point: a condition's truth (1 true, 0 false), or the
+// argument a MIN or MAX takes; -1 no value.
 int truthAt(const Expr& e, int k, const double* x, int j, double t) {
+  if (e.nodes[k].form == kMinMax) return chosenAt(e, k, x, j, t);
   double v = 0.0;
   if (!evaluate(e, k, x, j, t, v)) return -1;
   return v != 0.0 ? 1 : 0;
@@ -130,7 +147,9 @@ bool decidedOnRay(const Expr& e, int k, const double* x, int j, double t, double
   std::vector<Interval> ray(box.size()), iv;
   for (size_t i = 0; i < box.size(); ++i) ray[i] = {x[i], x[i]};
   ray[static_cast<size_t>(j)] = dir > 0.0 ? Interval{t, kInfinity} : Interval{-kInfinity, t};
-  return forwardIntervals(e, ray, iv) && decidedBranch(iv[static_cast<size_t>(k)]) != 0;
+  if (!forwardIntervals(e, ray, iv)) return false;
+  return e.nodes[k].form == kMinMax ? decidedArgument(e, k, iv) >= 0
+                                    : decidedBranch(iv[static_cast<size_t>(k)]) != 0;
 }
 
 // Towards an infinite end: steps doubling from a small share of x0's size, each point's
@@ -139,7 +158,10 @@ bool decidedOnRay(const Expr& e, int k, const double* x, int j, double t, double
 // condition true on a narrow piece may lie between two steps).
 double flipOnRay(const Expr& e, int k, const double* x, int j, double x0, double dir, int from,
                  const std::vector<Interval>& box) {
-  double step = (x0 != 0.0 ? std::fabs(x0) : 1.0) * 0x1p-30, prev = x0;
+  // A start near 0 (a subnormal end left by tightening) steps from the least normal
+  // double, which a share of it would round to 0.
+  double step = std::max((x0 != 0.0 ? std::fabs(x0) : 1.0) * 0x1p-30, std::numeric_limits<double>::min());
+  double prev = x0;
   for (int probe = 0; probe < 2200; ++probe, step *= 2.0) {
     const double t = x0 + dir * step;
     if (!std::isfinite(t)) break;
@@ -179,6 +201,20 @@ int decidedBranch(const Interval& condition) {
   return surelyNonzero(condition) ? 1 : 0;
 }
 
+int decidedArgument(const Expr& e, int k, const std::vector<Interval>& iv) {
+  const Node& n = e.nodes[k];
+  if (n.form != kMinMax) return -1;
+  const int* c = e.children(k);
+  const bool min = n.op == OP_MIN;
+  for (int i = 0; i < n.count; ++i) {
+    bool takes = !iv[c[i]].empty();
+    for (int a = 0; a < n.count && takes; ++a)
+      takes = a == i || (min ? iv[c[i]].hi <= iv[c[a]].lo : iv[c[i]].lo >= iv[c[a]].hi);
+    if (takes) return i;
+  }
+  return -1;
+}
+
 bool backwardConditional(const Expr& e, int k, std::vector<Interval>& iv) {
   const Node& n = e.nodes[k];
   const int* c = e.children(k);
@@ -211,15 +247,26 @@ std::vector<char> relaxedNodes(const Expr& e, const std::vector<Interval>& iv) {
       if (const int taken = decidedBranch(iv[c[0]]); taken != 0) reached[c[taken]] = 1;
       continue;
     }
+    if (const int chosen = decidedArgument(e, k, iv); chosen >= 0) {
+      reached[c[chosen]] = 1;
+      continue;
+    }
     for (int i = 0; i < n.count; ++i) reached[c[i]] = 1;
   }
   return reached;
 }
 
+bool hasMinMax(const Expr& e) {
+  const std::vector<char> reached = reachable(e);
+  for (size_t k = 0; k < e.nodes.size(); ++k)
+    if (reached[k] && e.nodes[k].form == kMinMax) return true;
+  return false;
+}
+
 bool hasConditional(const Expr& e) {
   const std::vector<char> reached = reachable(e);
   for (size_t k = 0; k < e.nodes.size(); ++k)
-    if (reached[k] && isConditional(e.nodes[k])) return true;
+    if (reached[k] && (isConditional(e.nodes[k]) || e.nodes[k].form == kMinMax)) return true;
   return false;
 }
 

@@ -27,6 +27,11 @@ QORDA_INTERNAL Interval logicInterval(int op, int count, const Interval* a);
 // first, 2 the second, 0 either.
 int decidedBranch(const Interval& condition);
 
+// The argument a MIN or MAX node k takes over the whole box, given the nodes' intervals
+// iv (its interval lies below every other's for MIN, above for MAX): its place among
+// the children, -1 when none does (or k is no MIN or MAX).
+QORDA_INTERNAL int decidedArgument(const Expr& e, int k, const std::vector<Interval>& iv);
+
 // Narrows the operands of an @IF and of a logical operation from the node's interval
 // iv[k] (the range its parents leave it): a branch an @IF cannot take fixes its
 // condition, a truth known of a comparison narrows its sides. False when an interval
@@ -39,16 +44,21 @@ bool subtreeValue(const Expr& e, int k, const double* x, double& out);
 
 // Per node, whether the relaxation reads it over the box whose node intervals are iv:
 // as reachable, but an @IF reads only the branch it takes when its condition is
-// decided, and nothing (it is a term of its own) when not.
-std::vector<char> relaxedNodes(const Expr& e, const std::vector<Interval>& iv);
+// decided, and nothing (it is a term of its own) when not; a MIN or MAX that the box
+// decides reads only the argument it takes.
+QORDA_INTERNAL std::vector<char> relaxedNodes(const Expr& e, const std::vector<Interval>& iv);
 
-// Whether the root reads an @IF.
+// Whether the root reads a MIN or MAX.
+bool hasMinMax(const Expr& e);
+
+// Whether the root reads an @IF, or a MIN or MAX.
 bool hasConditional(const Expr& e);
 
 // The columns beneath node k.
 std::vector<int> columnsBeneath(const Expr& e, int k);
 
-// Where the truth of condition node k flips along column j within the box, the other
+// Where the truth of condition node k (or the argument MIN or MAX node k takes) flips
+// along column j within the box, the other
 // columns held at x: a point within a rounding error of the flip, found from x[j]
 // towards the ends; towards an infinite end, by doubling steps, or the first step past
 // which the condition is decided. NaN when none is found.

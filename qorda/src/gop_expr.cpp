@@ -190,12 +190,14 @@ void markNonlinear(Expr& e) {
     if (n.form == kUnsupported && !branched && e.unsearchable == 0) e.unsearchable = code;
     const bool curved = n.form != kLinear && n.form != kVar && n.form != kConst;
     const bool flag = under[k] || curved;
-    const bool plain = !inIf[k] && !isConditional(n) && (underPlain[k] || curved);
+    // Beneath an @IF, @SMIN or @SMAX the search splits where the choice flips.
+    const bool chooses = isConditional(n) || n.form == kMinMax;
+    const bool plain = !inIf[k] && !chooses && (underPlain[k] || curved);
     for (int i = 0; i < n.count; ++i) {
       const int c = e.args[n.first + i];
       under[c] |= flag;
       underPlain[c] |= plain;
-      inIf[c] |= inIf[k] || isConditional(n);
+      inIf[c] |= inIf[k] || chooses;
       inCondition[c] |= (isConditional(n) && i == 0) || (inCondition[k] && isLogicOp(n.op));
     }
     if (n.form == kVar && under[k]) e.nonlinearCols.push_back(n.col);

@@ -308,6 +308,10 @@ void Builder::node(const Expr& e, int k, const std::vector<Interval>& iv, std::v
   }
   if (isLogicOp(n.op)) return;  // read by an @IF's condition alone: nothing to relax
   if (isConditional(n)) return conditional(e, k, iv, aff);
+  if (const int chosen = decidedArgument(e, k, iv); chosen >= 0) {
+    aff[k] = std::move(aff[e.children(k)[chosen]]);  // the argument it takes over the box
+    return;
+  }
   if (pole_ < 0 && poleOperand(e, k, iv) >= 0) {
     pole_ = poleOperand(e, k, iv);
     poleExpr_ = &e;
@@ -632,6 +636,51 @@ int poleColumn(const Problem& p, const Box& box, const Expr& e, int operand) {
   return pick;
 }
 
+// Whether node k of e lies beneath node top.
+bool beneath(const Expr& e, int k, int top) {
+  std::vector<int> stack{top};
+  while (!stack.empty()) {
+    const int i = stack.back();
+    stack.pop_back();
+    if (i == k) return true;
+    const Node& n = e.nodes[i];
+    if (n.form != kConst && i > k) stack.insert(stack.end(), e.children(i), e.children(i) + n.count);
+  }
+  return false;
+}
+
+// The nearest MIN or MAX term (undecided, as it is relaxed) above the term t; -1 none.
+int enclosingChoice(const std::vector<Term>& terms, const Term& t) {
+  int best = -1;
+  for (const Term& u : terms)
+    if (u.e == t.e && u.node > t.node && t.e->nodes[u.node].form == kMinMax && (best < 0 || u.node < best) &&
+        beneath(*t.e, t.node, u.node))
+      best = u.node;
+  return best;
+}
+
+// Where to split for the worst term: a column beneath it; for an @IF, a column of its
+// condition, split where the condition flips; for a MIN or MAX, a column of its
+// arguments, split where the argument it takes changes. A term beneath an undecided
+// MIN or MAX whose own columns cannot be split (one without a finite end) is split at
+// that MIN's or MAX's flip: the box then decides it, or gives the column an end.
+void branchOn(const Problem& p, const Box& box, const std::vector<Term>& terms, const Term& worst,
+              const double* x, Relaxed& out) {
+  const Expr& e = *worst.e;
+  const Node& n = e.nodes[worst.node];
+  int choice = isConditional(n) || n.form == kMinMax ? worst.node : -1;
+  if (choice < 0) {
+    out.branchCol = branchColumnOf(p, box, worst);
+    if (out.branchCol >= 0) return;
+    choice = enclosingChoice(terms, worst);
+    if (choice < 0) return;
+  }
+  const int condition = isConditional(e.nodes[choice]) ? e.children(choice)[0] : choice;
+  out.branchCol = widestColumn(p, box, columnsBeneath(e, condition), true);
+  if (out.branchCol < 0) out.branchCol = branchColumnOf(p, box, worst);
+  else out.branchAt = flipAlong(e, condition, x, out.branchCol, box);
+}
+
 // How far the relaxation's point is from the term's true value, beside scale + its size.
 double violation(const Term& t, const double* x, double scale) {
   const Expr& e = *t.e;
@@ -739,16 +788,7 @@ void relax(const Problem& p, const Box& box, Relaxed& out) {
     }
   }
   if (!worst || !(out.worst > 1e-7)) return;
-  if (!isConditional(worst->e->nodes[worst->node])) {
-    out.branchCol = branchColumnOf(p, box, *worst);
-    return;
-  }
-  // An @IF left undecided: a column of its condition, split where the condition flips.
-  const Expr& e = *worst->e;
-  const int condition = e.children(worst->node)[0];
-  out.branchCol = widestColumn(p, box, columnsBeneath(e, condition), true);
-  if (out.branchCol < 0) out.branchCol = branchColumnOf(p, box, *worst);
-  else out.branchAt = flipAlong(e, condition, x, out.branchCol, box);
+  branchOn(p, box, b.terms(), *worst, x, out);
 }
 
 }  // namespace qorda::gop

@@ -330,6 +330,7 @@ class Search {
   // magnitude over the root box when that is smaller (a volume of 7.7e-8 is no value of
   // size 1, and a floor of 1e-7 would call any point of it optimal).
   double objectiveSize_ = 1.0;
+  bool minMax_ = false;  // the objective or a row reads a MIN or MAX
 
   // The absolute gap in the objective's own size: a gap of 1e-8 over a six-hump camel
   // times 1e-12 (of size 2.4e-10 over its box) closed the search at its start point,
@@ -658,9 +659,17 @@ int Search::pickColumn(const Box& box, const Relaxed& r) const {
   }
   if (pick >= 0 || r.branchCol >= 0) return pick >= 0 ? pick : r.branchCol;
   double widest = 0.0;
+  // In a model of MIN and MAX terms a column without finite ends in the root box (a
+  // location their splits gave ends) is measured by its own width, unless some column's
+  // box is narrow beside its size: that box is left to a search in columns moved to it,
+  // where rows of 1e6 that cancel to 1e-3 hold exactly.
+  const bool ownWidths =
+      minMax_ && std::none_of(box.begin(), box.end(), [](const Interval& x) { return narrowBesideSize(x); });
   for (int j = 0; j < m_.nVars; ++j) {
     if (!p_.nonlinear[j]) continue;
-    const double w = box[j].width() / std::max(1e-12, root_[j].width());
+    const double root = root_[j].width();
+    const bool own = ownWidths && !std::isfinite(root);
+    const double w = own ? box[j].width() : box[j].width() / std::max(1e-12, root);
     if (w > widest && splittable(p_, box, j)) {
       widest = w;
       pick = j;
@@ -931,6 +940,8 @@ void Search::run(const Box& root) {
     if (size > 0.0 && size < 1.0) objectiveSize_ = size;
     sized = std::isfinite(size);
   }
+  minMax_ = hasMinMax(p_.objective) ||
+            std::any_of(p_.rows.begin(), p_.rows.end(), [](const Expr& e) { return hasMinMax(e); });
   p_.rootWidth.resize(root.size());
   for (size_t j = 0; j < root.size(); ++j) p_.rootWidth[j] = root[j].width();
   later_ = Later{paramInt(m_, kParBoxSelection, 1) == 0};
@@ -948,8 +959,8 @@ void Search::run(const Box& root) {
     localSolve(root, start, false);
   }
   if (closeByWeights()) return;
-  // An objective of @IF terms the intervals leave without a size over the root box
-  // (capped losses of 1e-6 each over a location without bounds) takes the first point's
+  // An objective of @IF, MIN or MAX terms the intervals leave without a size over the
+  // root box (capped losses of 1e-6 each over a location without bounds) takes the first point's
   // value for it, when below 1: the gaps' floors are then no share of a value of size 1,
   // and neither are the relaxed terms' violations nor the rounding a box too narrow to
   // split may close within. (An objective without @IF whose optimum is 0, T >= |F(x)|,

@@ -59,16 +59,19 @@ bool shiftedCode(const int* code, int length, const std::vector<double>& shift, 
 
 }  // namespace
 
+bool narrowBesideSize(const Interval& x) {
+  const double size = std::max(std::fabs(x.lo), std::fabs(x.hi));
+  // Below magnitude 1 the absolute floors of the splits and rows decide, not the size.
+  return x.bounded() && !x.point() && size > 1.0 && x.width() <= kNarrowShare * size;
+}
+
 void shiftNarrowColumns(Problem& p, Box& box) {
   const Model& m = p.m;
   std::vector<double> shift(m.nVars, 0.0);
   bool any = false;
   for (int j = 0; j < m.nVars; ++j) {
     const Interval& x = box[j];
-    if (p.integer[j] || !x.bounded() || x.point()) continue;
-    const double size = std::max(std::fabs(x.lo), std::fabs(x.hi));
-    // Below magnitude 1 the absolute floors of the splits and rows decide, not the size.
-    if (!(size > 1.0 && x.width() <= kNarrowShare * size)) continue;
+    if (p.integer[j] || !narrowBesideSize(x)) continue;
     // c lies in the box and the box is far narrower than c: every x of it, and of the
     // boxes split from it, gives x - c exactly (both within a factor 2 of each other).
     shift[j] = simplestIn(x.lo, x.hi);
