@@ -529,6 +529,41 @@ solver's predictor-corrector steps cycling to their cap before the run with a li
 search (63 iterations) reaches 0; no claim follows because the objective's least value
 as read lies at -1e-16 to -1e-13 (cvxopt: -8e-15 "optimal" at its default tolerances,
 -7.9e-14 "unknown" at 1e-15), where a claim within 1e-7 of it has no room.
+
+Session 42 (load 28 to 34 on 8 cores, core 5; before = main at 1841bf6, after = this
+branch, three runs of each alternating, medians; CPU = user + system seconds of the
+whole process, MB = GNU time's peak in MiB; cvxopt three runs in the same minutes):
+  model             before            after             cvxopt             ratios after
+  portfolio 400     0.92 s, 53.3 MB   0.76 s, 51.1 MB   0.70 s, 22.0 MB    1.09, 2.32
+  portfolio 500     1.05 s, 66.6 MB   1.11 s, 65.5 MB   0.89 s, 27.0 MB    1.25, 2.43
+  entropy 20000     1.11 s, 53.2 MB   1.09 s, 53.1 MB   1.67 s, 22.9 MB    0.65, 2.32
+  smoothing 20000   0.54 s, 51.4 MB   0.63 s, 51.3 MB   0.64 s, 25.2 MB    0.98, 2.04
+  lsq 40x1500       0.41 s, 33.3 MB   0.39 s, 33.0 MB   4.03 s, 90.6 MB    0.10, 0.36
+(the seconds at this load move by a fifth between runs; only the portfolios' code
+changed.) Every line of the full solution reports (PRECIS 16) of portfolios 8, 400 and
+500 is the same. Change: a chain whose terms are each a number times two columns (the
+written-out x'Vx) is kept as one number (the term's sign folded in) and one word of two
+16-bit column places a term, 12 bytes, where its leaves took 25: the portfolio 400's
+chain 4.0 -> 1.9 MB, its heap's touched pages 24.6 -> 22.5 MB. The portfolio 500's heap
+still fills the whole 30 MB first growth in 2 MB pages (it went 1 MB beyond it before),
+so its peak fell by 1 MB only. Where the peaks lie (massif at the peak, smaps after the
+solve): portfolio 400 heap 22.4 MB useful before (the library's copy of the lists 5.8 +
+1.3 MB of numbers, MUMPS 4.6, the chain 3.8, Ipopt 2.6, the analysed terms 1.3, the
+constant Hessian 1.3), the Workspace's touched pages 11.6 MB, file pages 17 MB; entropy
+heap 28 MB useful (MUMPS 6.6, Ipopt's vectors 6.4, the tape 6.1 for 100,000 nodes, 5.6
+MB in 1,700 blocks under 200 KB); smoothing heap 26.3 MB useful (the tape 8.5 for
+180,000 nodes and 240,000 operands, MUMPS 6.4 of which 2.9 the factorization's work
+area and 2.4 the solve's right-hand sides for a tridiagonal system of 20,000). A
+one-column solve peaks at 21.3 MB: file pages 17 MB (the solver module 2.6, Ipopt 2.0,
+libqorda 2.6, zolma 1.6, libstdc++ 1.7, libc 1.4, Clp 1.3, CoinUtils 0.8), the heap's
+first two 2 MB pages. The libraries' clean text is resident in the kernel's fault-around
+windows; MADV_RANDOM on every file mapping changed neither the peak nor the faults
+(tried with a preloaded constructor, left out). perf on the portfolio 500: the kernel's
+zeroing of fresh 2 MB pages 22% of the samples (first touches by malloc's top chunk 6.7%,
+copies 5.4%, the Workspace's per-variable arrays 2.7%). Not reached: memory within 2x
+of cvxopt's on the portfolios (the Workspace's 44 bytes for each of the 160,000 or
+250,000 covariance members, the library's copy of the lists) and the entropy (the tape's
+nodes, MUMPS's and Ipopt's arrays of 20,000); the portfolio 500's time.
 """
 import argparse
 import json

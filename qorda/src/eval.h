@@ -5,6 +5,7 @@
 #ifndef QORDA_EVAL_H
 #define QORDA_EVAL_H
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -149,6 +150,19 @@ class QORDA_INTERNAL Tape {
   std::vector<int> leafCol_, termEnd_, chainCols_;
   std::vector<double> leafNum_, chainX_;
   std::vector<char> termMinus_;
+  // A chain whose every term is a number times two columns (a written-out x'Vx) over
+  // at most 65,536 columns is kept as each term's number, its sign folded in, and the
+  // places of its two columns in one word (eval_pairs.cpp): 12 bytes a term where the
+  // leaves take 25; a leading lone number (a sum's 0) is pairLead_. pairs_ is set with
+  // chain_.
+  bool pairs_ = false, pairLeads_ = false;
+  double pairLead_ = 0.0;
+  std::vector<double> pairNum_;
+  std::vector<std::uint32_t> pairCols_;
+  bool compilePairs(const int* code, int length, const std::vector<double>& numbers);
+  void releasePairs();
+  int evaluatePairs();
+  void gradientPairs(double weight, double* grad) const;
   bool compileChain(const int* code, int length, const std::vector<double>& numbers);
   void reserveChain(const int* code, int length);
   // Frees the chain's leaves and terms, room included: a list read as nodes keeps none.

@@ -31,6 +31,7 @@ enum class Item : char { kLeaf, kTerm, kSum };
 // Reads code as a chain; false (the tape's chain left empty) when it is none.
 bool Tape::compileChain(const int* code, int length, const std::vector<double>& numbers) {
   leafCol_.clear(); leafNum_.clear(); termEnd_.clear(); termMinus_.clear(); chainCols_.clear();
+  if (compilePairs(code, length, numbers)) return true;
   reserveChain(code, length);
   // The values on the list's stack: a running sum at the bottom, the term being
   // multiplied, the leaf about to join it; each with its first leaf.
@@ -94,6 +95,7 @@ bool Tape::compileAsChain(const int* code, int length, const std::vector<double>
 }
 
 void Tape::releaseChain() {
+  releasePairs();
   std::vector<int>().swap(leafCol_);
   std::vector<int>().swap(termEnd_);
   std::vector<int>().swap(chainCols_);
@@ -103,6 +105,7 @@ void Tape::releaseChain() {
 }
 
 int Tape::chainDegree() const {
+  if (pairs_) return 2;
   int most = 0;
   size_t begin = 0;
   for (const int end : termEnd_) {
@@ -175,6 +178,7 @@ void Tape::localColumns() {
 int Tape::evaluateChain(const double* x, bool) {
   constexpr int kNumeric = QORDA_ERR_NUMERIC;
   for (size_t k = 0; k < chainCols_.size(); ++k) chainX_[k] = x[chainCols_[k]];
+  if (pairs_) return evaluatePairs();
   double sum = 0.0;
   size_t begin = 0;
   for (size_t t = 0; t < termEnd_.size(); ++t) {
@@ -198,6 +202,10 @@ int Tape::evaluateChain(const double* x, bool) {
 }
 
 void Tape::gradientChain(double weight, double* grad) const {
+  if (pairs_) {
+    gradientPairs(weight, grad);
+    return;
+  }
   double value[kLongestTerm + 1], left[kLongestTerm + 1], adj[kLongestTerm + 1];
   size_t begin = 0;
   for (size_t t = 0; t < termEnd_.size(); ++t) {

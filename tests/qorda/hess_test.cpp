@@ -257,6 +257,17 @@ TEST(HessTest, ChainOfProductsMatchesItsNodes) {
       {"x0 2 ^ x1 +", false},
       {"x0 x1 * 2 * 3 x2 * 4 * - x3 x3 * -0.5 * +", true},  // terms of three leaves
       {"2 3 * x0 * x1 x1 * x2 * +", true},
+      // every term a number times two columns (kept as one number and one word a term):
+      // signs, numbers 0 and -0, a column twice, a lone term
+      {"0.5 x0 * x1 * -0.25 x1 * x2 * - 0 x2 * x2 * + -0 x0 * x3 * - 3 x3 * x0 * +", true},
+      {"-0 x1 * x2 * 0.3 x0 * x0 * -", true},
+      {"1.7 x2 * x0 *", true},
+      {"0 0.5 x0 * x1 * + -0.25 x1 * x2 * -", true},  // a sum's leading 0, as written
+      {"-0 2 x1 * x1 * -", true},
+      {"1e308 1e308 x0 * x1 * +", true},
+      {"1 2 x0 * x1 * 3 x1 * x2 * - +", false},
+      {"0.5 x0 * x1 * 0.25 x1 * x2 * - x3 +", true},  // the last term of one leaf
+      {"0.5 x0 * x1 * x1 0.25 * x2 * -", true},       // a number second
   };
   const std::vector<std::vector<double>> points = {
       {0.7, -1.3, 2.0, 0.5, 0.1, 0.0},
@@ -264,6 +275,8 @@ TEST(HessTest, ChainOfProductsMatchesItsNodes) {
       {0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
       {1e200, 1e200, 1.0, 1e300, 1.0, 1.0},  // overflows
       {-2.5, 1.0 / 3.0, 0.1, -0.2, 9.0, 4.0},
+      {1e-300, 1e-300, -1e-200, 3.0, 1.0, 1.0},  // products that underflow to 0 and -0
+      {-1e160, 1e160, 1.0, 0.0, 1.0, 1.0},        // a sum that overflows
   };
   for (const auto& [rpn, chain] : cases) {
     SCOPED_TRACE(rpn);

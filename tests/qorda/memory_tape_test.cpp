@@ -3,11 +3,14 @@
 // hand arithmetic, and against the single pass that records nothing.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "../../qorda/src/eval.h"
+#include "../../qorda/src/opcodes.h"
 #include "nlp_fixture.h"
 #include "qorda_fixture.h"
 
@@ -84,5 +87,46 @@ TEST(MemoryTapeTest, OneTapeRecompiledBetweenChainAndNodes) {
     for (int j = 0; j < kCols; ++j) expectNear(g[j], grads[i][j]);
   }
 }
+
+#ifdef __GLIBC__
+// A written-out x'Vx over 300 columns (90,000 terms of a number and two columns) is kept
+// in 12 bytes a term, not in its leaves' 25; its value and gradient are the form's.
+TEST(MemoryTapeTest, DenseQuadraticFormKeptCompactly) {
+  constexpr int n = 300;
+  std::vector<double> x(n), v(static_cast<size_t>(n) * n);
+  for (int i = 0; i < n; ++i) x[static_cast<size_t>(i)] = 0.01 * (i % 17) - 0.05;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) v[static_cast<size_t>(i) * n + j] = 1.0 / (1 + i + j);
+  std::vector<int> code;
+  std::vector<double> numbers;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      code.insert(code.end(), {qorda::OP_PUSHNUM, static_cast<int>(numbers.size()), qorda::OP_PUSHVAR, i,
+                               qorda::OP_MULTIPLY, qorda::OP_PUSHVAR, j, qorda::OP_MULTIPLY});
+      if (i + j > 0) code.push_back(qorda::OP_PLUS);
+      numbers.push_back(v[static_cast<size_t>(i) * n + j]);
+    }
+  const size_t before = mallinfo2().uordblks;
+  qorda::Tape t;
+  ASSERT_EQ(t.compile(code.data(), static_cast<int>(code.size()), numbers, false), 0);
+  const size_t held = mallinfo2().uordblks - before;
+  EXPECT_TRUE(t.isChain());
+  EXPECT_LT(held, 13u * n * n) << held << " bytes for " << n * n << " terms";
+  ASSERT_EQ(t.evaluate(x.data(), {}, true), 0);
+  std::vector<double> g(n, 0.0);
+  t.gradient(1.0, g.data());
+  double value = 0.0;
+  for (int i = 0; i < n; ++i) {
+    double vx = 0.0, vtx = 0.0;
+    for (int j = 0; j < n; ++j) {
+      vx += v[static_cast<size_t>(i) * n + j] * x[j];
+      vtx += v[static_cast<size_t>(j) * n + i] * x[j];
+    }
+    value += x[i] * vx;
+    expectNear(g[i], vx + vtx);
+  }
+  expectNear(t.value(), value);
+}
+#endif
 
 }  // namespace memory_tape_test
