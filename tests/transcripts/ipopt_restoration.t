@@ -58,7 +58,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-       3135       2       0    UNKNOWN   -1.000e+307   -1.000e+307
+        435       2       0    UNKNOWN   -1.000e+307   -1.000e+307
+ 
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolveMIP
+  The search over whole numbers ended after 1 nodes with its gap open: local solves left nodes without a closing bound (no limit was set). Its point is not proven.
  
  
  [Error Code:  193]
