@@ -106,7 +106,7 @@ QUIT
 === A row of 1e20 the answer would need, and one of 1e30, which is no bound
 # MAX = X with X <= 1E20: without the row the model is unbounded, so the row would bind
 # at 1e20 (glpsol's answer): refused. With 1E30 the model is unbounded (message 82).
-# An equality row of 1e20 is refused too.
+# An equality row of 1e20 is solved with the row scaled for the solve: 1e20 by hand.
 --- input
 SET TERSEO 1
 MODEL:
@@ -180,16 +180,11 @@ QUIT
          In row: 1
  
  Solving...
- 
- [Error Code:  173]
- 
-  A numeric error occurred in the solver. Check for potentially
-  undefined arithmetic operations in the model's constraints.
- 
- 
- [Error Code:  193]
- 
-  A solution is not available for this model.
+  Global optimal solution found.
+  Objective value:                             0.1000000E+21
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
  
 : ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
