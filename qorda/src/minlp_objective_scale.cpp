@@ -16,6 +16,7 @@
 
 #include "copy_guard.h"
 #include "minlp_scale.h"
+#include "mip_objective_scale.h"
 #include "model_relay.h"
 #include "nlp.h"
 #include "opcodes.h"
@@ -61,12 +62,6 @@ double objectiveSize(const Model& m) {
   return std::isfinite(size) ? size : 0.0;
 }
 
-// A parameter in the objective's units (absolute gap, hurdle) at `factor` times its value.
-void scaleParam(ParamMap& params, int id, double factor) {
-  const auto it = params.find(id);
-  if (it != params.end() && !it->second.isInt) it->second.d *= factor;
-}
-
 // The copy of m whose objective (list, parts and parameters in its units) is `factor`
 // times m's.
 Model scaledCopy(const Model& m, double factor) {
@@ -80,8 +75,7 @@ Model scaledCopy(const Model& m, double factor) {
   for (double& c : e.objective.coefs) c *= factor;
   for (QTerm& q : e.objective.quad) q.coef *= factor;
   e.objective.constant *= factor;
-  scaleParam(e.params, QORDA_PAR_MIP_ABSGAP, factor);
-  scaleParam(e.params, QORDA_PAR_MIP_HURDLE, factor);
+  scaleObjectiveParams(e.params, factor);
   return e;
 }
 
@@ -112,8 +106,7 @@ double minlpObjectiveScale(const Model& m) {
   if (m.objLength <= 0 || paramDouble(m, kParObjectiveScale, 0.0) > 0.0) return 1.0;
   const double size = objectiveSize(m);
   if (!(size > 0.0) || (size >= kSmallObjective && size < kLargeObjective)) return 1.0;
-  const double factor = std::ldexp(1.0, (size < 1.0 ? 0 : kLargeExponent) - std::ilogb(size));
-  return std::isfinite(factor) && std::isfinite(m.objective.constant * factor) ? factor : 1.0;
+  return powerOfTwoScale(size, m.objective.constant, size < 1.0 ? 0 : kLargeExponent);
 }
 
 bool solveAtObjectiveScale(Model& m, bool proven, int& rc, int& status,

@@ -53,13 +53,6 @@ int incumbentInModelUnits(KXmodel, void* data, double objective, double* x) {
   return outer.mip(scale->model().self, outer.mipData, scale->inModelUnits(objective), x);
 }
 
-// A double parameter of the model in the objective's units, times `factor` when set.
-void scaleParam(Model& m, int id, double factor) {
-  const auto it = m.params.find(id);
-  if (it == m.params.end() || it->second.isInt) return;
-  it->second.d *= factor;
-}
-
 double largestObjectiveCoef(const Model& m) {
   double largest = 0.0;
   for (const double c : m.objective.coefs)
@@ -67,24 +60,29 @@ double largestObjectiveCoef(const Model& m) {
   return largest;
 }
 
-// The power of two that brings `largest` within [2^exponent, 2^(exponent + 1)); 1 when
-// the constant would not stay a finite number at the new size.
-double powerOfTwo(const Model& m, double largest, int exponent) {
-  const double factor = std::ldexp(1.0, exponent - std::ilogb(largest));
-  return std::isfinite(m.objective.constant * factor) ? factor : 1.0;
-}
-
 }  // namespace
 
 double objectiveSearchScale(const Model& m) {
   const double largest = largestObjectiveCoef(m);
-  if (largest > 0.0 && largest < kLeastFit) return powerOfTwo(m, largest, 0);
+  if (largest > 0.0 && largest < kLeastFit) return powerOfTwoScale(largest, m.objective.constant, 0);
   return largeObjectiveScale(m);
+}
+
+double powerOfTwoScale(double size, double constant, int exponent) {
+  const double factor = std::ldexp(1.0, exponent - std::ilogb(size));
+  return std::isfinite(constant * factor) ? factor : 1.0;
+}
+
+void scaleObjectiveParams(ParamMap& params, double factor) {
+  for (const int id : {QORDA_PAR_MIP_ABSGAP, QORDA_PAR_MIP_HURDLE}) {
+    const auto it = params.find(id);
+    if (it != params.end() && !it->second.isInt) it->second.d *= factor;
+  }
 }
 
 double largeObjectiveScale(const Model& m) {
   const double largest = largestObjectiveCoef(m);
-  return largest >= kNumberLimit ? powerOfTwo(m, largest, kLargeExponent) : 1.0;
+  return largest >= kNumberLimit ? powerOfTwoScale(largest, m.objective.constant, kLargeExponent) : 1.0;
 }
 
 int checkLinearSolverNumbers(Model& m) {
@@ -106,8 +104,7 @@ ScaledObjective::ScaledObjective(Model& m, double factor) : m_(&m), factor_(fact
   outer_ = m.cb;
   for (double& c : m.objective.coefs) c *= factor;
   m.objective.constant *= factor;
-  scaleParam(m, QORDA_PAR_MIP_ABSGAP, factor);
-  scaleParam(m, QORDA_PAR_MIP_HURDLE, factor);
+  scaleObjectiveParams(m.params, factor);
   if (outer_.progress) {
     m.cb.progress = progressInModelUnits;
     m.cb.progressData = this;

@@ -13,6 +13,14 @@ namespace qorda {
 // the same numbers in other units.
 QORDA_INTERNAL double objectiveSearchScale(const Model& m);
 
+// The power of two that brings `size` within [2^exponent, 2^(exponent + 1)); 1 when an
+// objective constant of `constant` would not stay a finite number at the new size.
+QORDA_INTERNAL double powerOfTwoScale(double size, double constant, int exponent);
+
+// The parameters in the objective's units (absolute gap, hurdle), where set, at `factor`
+// times their values.
+QORDA_INTERNAL void scaleObjectiveParams(ParamMap& params, double factor);
+
 // For an objective whose largest coefficient reaches the solvers' limit (1e15, which they
 // once refused), the power of two that brings it to about 1e12; 1 for any other. The LPs
 // scale only such objectives, their duals and cost ranges then mapped back.
