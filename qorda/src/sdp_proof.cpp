@@ -189,6 +189,12 @@ constexpr double kRounding = 1e-12;
 constexpr double kMargin = 1e-9;
 constexpr int kRepairRounds = 8;
 constexpr int kRepairMost = 1500;
+// How far out a point may lie that a certificate must still exclude, in the problem's
+// units (its columns at their sizes in the data): a trace left at the rounding of its
+// terms on a side without a bound is priced at that reach, not at 0. A 4 x 4
+// largest-eigenvalue model whose only points have an entry 1e11 times its data's size
+// was once proven empty by traces of 7.6e-13.
+constexpr double kFarReach = 1e13;
 
 // F_k.Y for k = 0 .. nVars from the block matrices y, and the sizes of their terms.
 void tracesOf(const SdpProblem& p, const std::vector<std::vector<double>>& y,
@@ -291,7 +297,8 @@ void ontoOpenTraces(const std::vector<std::vector<Place>>& places, const std::ve
 // its sign points to, and the rounding of t_k (a share of its terms' size) times that
 // bound's size, since a trace of 1e-32 beside terms of 1e-16 has no sign to give
 // credit by (times a bound of 8.6e15 it once made a feasible model's proof). A side
-// left open takes +inf, unless t_k is itself no more than rounding.
+// left open takes +inf, unless t_k is itself no more than rounding: then t_k times the
+// reach a point may have (kFarReach).
 double worstTerm(double t, double size, const Interval& x) {
   const double rounding = kRounding * size;
   if (t > 0.0 && std::isfinite(x.up)) return t * x.up + rounding * std::fabs(x.up);
@@ -300,7 +307,7 @@ double worstTerm(double t, double size, const Interval& x) {
   double bound = 0.0;
   if (std::isfinite(x.lo)) bound = std::fabs(x.lo);
   if (std::isfinite(x.up)) bound = std::max(bound, std::fabs(x.up));
-  return rounding * bound;
+  return rounding * bound + std::fabs(t) * kFarReach;
 }
 
 // Every point has sum t_k x_k >= t_0 for a psd y: the margin by which t_0, less its

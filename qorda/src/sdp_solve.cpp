@@ -100,12 +100,19 @@ Claim claimOf(SdpPhase phase, bool modelIsDual) {
 }
 
 // The x problem has no point: Y psd, F_k.Y = 0, F_0.Y > 0. The run's own answer r is
-// tried first, when there is one.
+// tried first, when there is one. The normalised run's x side has the interior point
+// 0, so a run that calls that side infeasible, or its Y side empty, has failed: its Y
+// is no certificate to test (one such Y, whose traces of the free columns lay at the
+// rounding of their terms, passed the test for a 3 x 3 largest-eigenvalue model with
+// a point of least eigenvalue 535).
 bool xEmpty(const SdpModule& t, const SdpProblem& p, const SdpResult* r) {
   if (r && provesInfeasible(p, *r)) return true;
   SdpResult again;
   t.solve(emptinessProblem(p), again);
   if (!again.error.empty()) return false;
+  if (again.phase == SdpPhase::BothInfeasible || again.phase == SdpPhase::Infeasible ||
+      again.phase == SdpPhase::Unbounded)
+    return false;
   again.x.resize(p.nVars);
   return provesInfeasible(p, again);
 }

@@ -135,7 +135,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           7    UNKNOWN         0.000         0.000
-        157  UNBOUNDED       699.984         0.000
+        157  UNBOUNDED     10236.306         0.000
  
  
  [Error Code:   82]

@@ -94,7 +94,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           7       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        205       2       0  UNBOUNDED     34660.168   -1.000e+307
+         52       2       0  UNBOUNDED     10236.306   -1.000e+307
  
  Running dual solver...
  
