@@ -5,20 +5,23 @@ in some, a far cap on T; seeded models of 3 to 40 assets, some with an asset rep
 flat direction: two equal columns), L written in units u from 1e-6 to 1e6 (T in u^2) and
 the returns as fractions or in percent. The reference is cvxopt's quadratic program
 min W'LL'W over the same rows in units 1 (tolerances 1e-13), its active set then solved
-exactly (its multipliers' signs and slopes checked), times u^2; a seed whose rows leave no point is
-skipped.
+exactly (its multipliers' signs and slopes checked), times u^2; a seed whose rows leave
+no point is skipped.
 
 A claim ("Global optimal", status 0) must lie within 1e-7 of the reference, hold its rows
 to 1e-8 of their own terms, its weights their caps, and its matrix must be positive
 semidefinite to 1e-9 once scaled to its own unit diagonal (a corner T of 1e-16 beside
-entries of 1 too). Every printed bound (@OBJBND),
-claimed or not, must not pass the reference by more than 1e-10 of it. A point answered
-without a claim must hold its rows to 1e-6 of their terms and its matrix the cone to
-1e-9 at a unit diagonal (each entry of it at least 1e-6 of the largest). At least MIN_CLAIMED runs must be claimed.
+entries of 1 too). Every printed bound (@OBJBND), claimed or not, must not pass the
+reference by more than 1e-10 of it. A point answered without a claim must hold its rows
+to 1e-6 of their terms and its matrix the cone to 1e-9 at a unit diagonal (each entry of
+it at least 1e-6 of the largest). At least MIN_CLAIMED runs must be claimed, and each
+portfolio of sdpport4_models (its data as JSON) must be claimed and right as above.
 Usage: sdpport4_table_check.py ZOLMA [SEED COUNT MIN_CLAIMED MOST_ASSETS] (models of more
-assets than MOST_ASSETS are drawn and passed over). Without numpy and cvxopt
-the check is skipped (exit 77).
+assets than MOST_ASSETS are drawn and passed over). Without numpy and cvxopt the check
+is skipped (exit 77).
 """
+import glob
+import json
 import os
 import re
 import subprocess
@@ -32,6 +35,7 @@ except ImportError:
     from system_python import reexec_or_skip
     reexec_or_skip("cvxopt or numpy")
 
+MODELS = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'sdpport4_models')
 # A claim's rows hold to this share of their own terms; a point without a claim to the other.
 CLAIM_ROWS, POINT_ROWS = 1e-8, 1e-6
 # A claim's objective against the reference; a bound's room past it (the reference is
@@ -242,6 +246,24 @@ def faults_of(case, ref, status, values):
     return 'none', faults
 
 
+def named(zolma, folder):
+    """Each portfolio of sdpport4_models (its data as JSON, with what it once got wrong):
+    the number not claimed or answered wrong."""
+    wrong = 0
+    for path in sorted(glob.glob(os.path.join(MODELS, '*.json'))):
+        with open(path) as f:
+            case = json.load(f)
+        case['ret'], case['lf'] = np.array(case['ret']), np.array(case['lf'])
+        ref = reference(case) * case['u'] ** 2
+        status, values = run(zolma, model(case), folder)
+        kind, faults = faults_of(case, ref, status, values)
+        if kind != 'claim' or faults:
+            wrong += 1
+            print(f"{os.path.basename(path)} ({case['why']}): status {status}, T {values.get('T', np.nan):.12e} "
+                  f"for {ref:.12e}{': wrong: ' + '; '.join(faults) if faults else ', not claimed'}")
+    return wrong
+
+
 def main():
     zolma = sys.argv[1]
     seed = int(sys.argv[2]) if len(sys.argv) > 2 else 7301
@@ -268,6 +290,7 @@ def main():
             if faults or kind != 'claim':
                 print(f"{label}{': wrong: ' + '; '.join(faults) if faults else ''}")
             k += 1
+        wrong += named(zolma, folder)
     print(f"{tally['claim']} of {count} claimed (at least {least}), {tally['point']} points without a claim, "
           f"{tally['none']} without an answer, {wrong} answers wrong")
     return 0 if wrong == 0 and tally['claim'] >= least else 1
