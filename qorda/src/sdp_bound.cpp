@@ -45,6 +45,9 @@ constexpr long double kCapRounding = 1e-12L;
 
 // A slope within this share of the largest terms any slope sums is their rounding.
 constexpr double kSlopeRounding = 1e-14;
+// A matrix entry's slope toward an open side is rounding when it moves L by no more than
+// this share of L's value over the entry's own size at the point.
+constexpr long double kEntryRounding = 1e-15L;
 // The multipliers' correction: pivots within this share of the largest are dependent,
 // and systems past this many dense cells are not corrected.
 constexpr double kRankShare = 1e-12;
@@ -251,6 +254,25 @@ void takeSquaresFall(const std::vector<Sum>& h, const std::vector<double>& x, co
   }
 }
 
+// Each off-diagonal matrix entry held within the reach its two diagonal entries' upper
+// bounds give it in every point of the model (a 2 x 2 minor of a semidefinite matrix is
+// semidefinite: |M_ab| <= sqrt(M_aa M_bb)).
+void entryReach(const std::vector<PosdRow>& rows, std::vector<double>& lo, std::vector<double>& up) {
+  for (const PosdRow& row : rows) {
+    std::vector<double> top(static_cast<size_t>(row.n), INFINITY);
+    for (size_t e = 0; e < row.cols.size(); ++e)
+      if (row.r[e] == row.c[e] && up[row.cols[e]] >= 0.0) top[row.r[e]] = up[row.cols[e]];
+    for (size_t e = 0; e < row.cols.size(); ++e) {
+      if (row.r[e] == row.c[e]) continue;
+      const double reach = std::sqrt(top[row.r[e]]) * std::sqrt(top[row.c[e]]);
+      if (!std::isfinite(reach)) continue;
+      const int j = row.cols[e];
+      lo[j] = std::max(lo[j], -reach);
+      up[j] = std::min(up[j], reach);
+    }
+  }
+}
+
 // Whether column j's slope points to a side its box leaves open.
 bool openSlope(Sum g, double lo, double up) { return (g > 0 && isInf(lo)) || (g < 0 && isInf(up)); }
 
@@ -393,11 +415,24 @@ bool boundFrom(const Model& m, const SdpPricing& pricing, std::vector<double> lo
   const double largest = t.size.empty() ? 0.0 : *std::max_element(t.size.begin(), t.size.end());
   Sum fall = 0;
   if (curved && !curvedFall(m, curvedCols, t.g, largest, fall)) return false;
+  std::vector<double> reachLo = lo, reachUp = up;
+  entryReach(rows, reachLo, reachUp);
   for (size_t j = 0; j < n; ++j) {
     // Only a slope toward an open side is let go as rounding: over a bounded reach its
     // fall is counted, however small beside the largest terms (weights' slopes of 1e-17
     // beside a corner's cost of 1, in a model whose variance is 1e-15, moved the bound
     // past the optimum).
+    // A matrix entry's slope is the multiplier's part below the cone (project) or a
+    // slope its box prices, taken over the reach the cone itself gives the entry. Toward
+    // a side left open it is let go only where it costs rounding beside L's value at the
+    // entry's own size: let go beside the largest terms, a slope of 8e-8 on a corner of
+    // 5e7 put the bound 1.8e-9 of itself above the optimum.
+    if (inMatrix[j]) {
+      const Sum entryFall = fallOf(t.g[j], x[j], reachLo[j], reachUp[j]);
+      if (std::isinf(entryFall) && std::fabs(t.g[j] * x[j]) <= kEntryRounding * std::fabs(t.lx)) continue;
+      fall += entryFall;
+      continue;
+    }
     if (curve[j] || (openSlope(t.g[j], lo[j], up[j]) &&
                      std::fabs(static_cast<double>(t.g[j])) <= kSlopeRounding * largest))
       continue;

@@ -21,6 +21,7 @@
 #include "sdp_eliminate.h"
 #include "sdp_equilibrate.h"
 #include "sdp_face.h"
+#include "sdp_face_optimum.h"
 #include "sdp_landing.h"
 #include "sdp_limit_spent.h"
 #include "sdp_linear_rows.h"
@@ -1001,8 +1002,8 @@ void relaxation(Model& m, const std::vector<double>& box0, const std::vector<dou
 // when it proves nothing, again with the equality rows solved for a column each
 // (sdp_eliminate.cpp), which leaves the solver an interior point: only an optimum, whose
 // claim is proven in the model's units, is taken from those runs.
-void relaxationOrSolved(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                        NlpOutcome& out, bool lastClaim) {
+void relaxationRuns(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                    NlpOutcome& out, bool lastClaim) {
   const MatricesHeldOwn own;
   relaxation(m, lo, up, true, out, lastClaim);
   const auto held = [&m](const NlpOutcome& o) {
@@ -1026,6 +1027,16 @@ void relaxationOrSolved(Model& m, const std::vector<double>& lo, const std::vect
     out.rc = QORDA_ERR_NUMERIC;
     out.status = QORDA_STATUS_FEASIBLE;
   }
+}
+
+// Those runs, and a continuous model's answer then taken to its face's optimum
+// (sdp_face_optimum.cpp) where its claim is not already held to rounding; not under the
+// caller's iteration limit, whose runs end where the limit leaves them.
+void relaxationOrSolved(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                        NlpOutcome& out, bool lastClaim) {
+  relaxationRuns(m, lo, up, out, lastClaim);
+  const MatricesHeldOwn own;
+  if (lastClaim && !userLimit(m) && faceOptimumWanted(m, lo, up, out)) claimAtFaceOptimum(m, lo, up, out);
 }
 
 }  // namespace

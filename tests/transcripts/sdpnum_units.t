@@ -79,7 +79,8 @@ QUIT
 # The variance bound as the matrix [I, L'W; (L'W)', T], L the Cholesky factor of the
 # covariance times 1e-6. cvxopt's quadratic solver on min W' L L' W with the same rows
 # and bounds: 5.44625E-16 at W = 0.3, 0.2583333, 0.1333333, 0.3083333 (1e-12 times the
-# optimum in fraction units, 5.44625E-4); the claim lies within 5e-8 of it.
+# optimum in fraction units, 5.44625E-4); the claim, taken to its face's optimum, meets
+# it to the printed digits (it lay 4e-8 below it, its matrix a rounding outside the cone).
 --- input
 TERSE
 SET PRECIS 10
@@ -127,6 +128,6 @@ QUIT
     PRECIS             7            10
  
 : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
-status 0 variance   5.4462497782e-16
-   0.29999999   0.25833333   0.13333334   0.30833335
+status 0 variance   5.4462500000e-16
+   0.30000000   0.25833333   0.13333333   0.30833333
 : 

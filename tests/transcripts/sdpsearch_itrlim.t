@@ -220,9 +220,9 @@ ZZV 21  -2.7160846218735393e-04
 ZZV 22   3.6446725231743443e+01
 === a spread 6 x 6 model whose first runs end with a point and a bound but no proof
 # cvxopt: -23.0162819506. The first runs end at a point held to 1e-6 of each row with a
-# bound close to it; the multipliers kept on the face of a later run's point prove the
-# optimum, -23.01628180 with the bound -23.01628218, cvxopt's between them (was message
-# 191 with 2019 and no answer).
+# bound close to it; Newton steps on the optimality conditions of that point's face reach
+# -23.0162819512, its rows held to rounding (was -23.01628180, rows missed by 3.8e-8;
+# before that message 191 with 2019 and no answer).
 --- file s.zm from tests/qorda/sdpsearch_models/six_spread_11626.zm
 --- input
 TERSE
@@ -245,35 +245,35 @@ TAKE s.zm
         184    OPTIMAL       -23.016         0.000
  
   Global optimal solution found.
-  Objective value:                          -23.01628180
-  Infeasibilities:                          0.3755746242E-07
+  Objective value:                          -23.01628195
+  Infeasibilities:                          0.0000000000
   Total solver iterations:                           184
-  Elapsed runtime seconds:                          1.07
+  Elapsed runtime seconds:                          0.78
   Model is convex SDP.
  
-ZZSTAT 0  -2.3016282183779193e+01
-ZZV 0   2.3442501673123996e-11
-ZZV 1  -0.0000000000000000e+00
-ZZV 2   5.0787131790396216e+05
-ZZV 3  -0.0000000000000000e+00
-ZZV 4   1.3091580676088461e+02
-ZZV 5   2.0500769955965748e+02
-ZZV 6  -0.0000000000000000e+00
-ZZV 7  -4.6434364870239522e+00
-ZZV 8   5.6952732632141836e-04
-ZZV 9   4.2469881746324131e-05
-ZZV 10  -0.0000000000000000e+00
-ZZV 11  -1.1862465725672586e-01
-ZZV 12  -1.8576036631106299e-01
-ZZV 13  -5.1605673611263462e-07
-ZZV 14   1.6832011614624222e-04
-ZZV 15  -0.0000000000000000e+00
-ZZV 16  -7.6931336142038554e+03
-ZZV 17  -2.2083482680244808e+02
-ZZV 18   6.8451769391784711e-02
-ZZV 19   2.0010154827675489e-01
-ZZV 20   3.5020318132335996e+02
-ZZV 21   3.8687322736517238e+01
+ZZSTAT 0  -2.3016281951176456e+01
+ZZV 0   2.2051897863233851e-32
+ZZV 1   1.6225345727203457e-23
+ZZV 2   5.0787131940582482e+05
+ZZV 3  -7.6983916875429713e-26
+ZZV 4   1.3091591506665142e+02
+ZZV 5   2.0500770027623594e+02
+ZZV 6  -1.4903403977962473e-28
+ZZV 7  -4.6434365225294076e+00
+ZZV 8   5.6952640482929790e-04
+ZZV 9   4.2469880839020954e-05
+ZZV 10   6.9740119344808016e-29
+ZZV 11  -1.1862476157389096e-01
+ZZV 12  -1.8576037568617221e-01
+ZZV 13  -5.1605592756629248e-07
+ZZV 14   1.6832010275014936e-04
+ZZV 15  -1.5868280386273940e-25
+ZZV 16  -7.6931337878733257e+03
+ZZV 17  -2.2083482959462054e+02
+ZZV 18   6.8451770814991472e-02
+ZZV 19   2.0010156133068804e-01
+ZZV 20   3.5020318780576378e+02
+ZZV 21   3.8687323643627572e+01
 === the largest eigenvalue of a 4 x 4 matrix in units of 1e3: a point of one run, the bound of another
 # numpy: 116029.254184. A run's point lies within 1e-7 of the bound the runs'
 # multipliers prove: claimed, 116029.259016 (4.2e-8 above) with the bound 116029.254184.

@@ -92,10 +92,10 @@ QUIT
   Objective value:                         9745544.76896
   Infeasibilities:                        0.000000000000
   Total solver iterations:                            47
-  Elapsed runtime seconds:                          0.58
+  Elapsed runtime seconds:                          0.56
   Model is convex SDP.
  
-STATUS 0 OBJBND   9.7455447592227664e+06
+STATUS 0 OBJBND   9.7455447592062484e+06
 : 
 === two matrices and a convex quadratic row in units of 1e3 beside them
 # cvxopt's cone solver at 1e-11: -2.89457195563 (gap 3.9e-12) (was "Feasible" -2.894572).
@@ -126,10 +126,10 @@ QUIT
   Objective value:                        -2.89457195093
   Infeasibilities:                        0.000000000000
   Total solver iterations:                            87
-  Elapsed runtime seconds:                          0.90
+  Elapsed runtime seconds:                          0.70
   Model is convex SDP.
  
-STATUS 0 OBJBND  -2.8945720365421859e+00
+STATUS 0 OBJBND  -2.8945719945486252e+00
 : 
 === Lyapunov rows whose tight run reaches the solver's own cap with its optimum proven
 # numpy's Kronecker solve, times the objective's weight: 741.3679192938831. The run
@@ -176,8 +176,8 @@ QUIT
   Objective value:                         741.367919291
   Infeasibilities:                        0.437896233052E-06
   Total solver iterations:                           241
-  Elapsed runtime seconds:                          1.35
+  Elapsed runtime seconds:                          1.27
   Model is convex SDP.
  
-STATUS 0 OBJBND   7.4136791929377625e+02
+STATUS 0 OBJBND   7.4136791929136245e+02
 : 
