@@ -22,12 +22,19 @@ constexpr BlockHandle kTopSentinel = 2;
 // scattered zero pages are not worth the later misses.
 constexpr std::uintptr_t kLeastRun = 16;
 
-// Whether the page at p holds only zero bytes (every word read: no early exit, so
-// the loop runs at the memory's speed).
+// Whether the page at p holds only zero bytes: read a cache line at a time, so that
+// a page of data (the most common) is left at its first nonzero line.
 bool zeroPage(const std::uint64_t* p, std::size_t words) {
-  std::uint64_t any = 0;
-  for (std::size_t k = 0; k < words; ++k) any |= p[k];
-  return any == 0;
+  constexpr std::size_t kLine = 8;
+  for (std::size_t k = 0; k + kLine <= words; k += kLine) {
+    std::uint64_t any = 0;
+    for (std::size_t j = 0; j < kLine; ++j) any |= p[k + j];
+    if (any != 0) return false;
+  }
+  for (std::size_t k = words / kLine * kLine; k < words; ++k) {
+    if (p[k] != 0) return false;
+  }
+  return true;
 }
 
 // Gives back the zero pages among the whole pages of [from, to) (byte addresses).
