@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 
 #include <sys/mman.h>
@@ -22,19 +23,14 @@ constexpr BlockHandle kTopSentinel = 2;
 // scattered zero pages are not worth the later misses.
 constexpr std::uintptr_t kLeastRun = 16;
 
-// Whether the page at p holds only zero bytes: read a cache line at a time, so that
-// a page of data (the most common) is left at its first nonzero line.
-bool zeroPage(const std::uint64_t* p, std::size_t words) {
-  constexpr std::size_t kLine = 8;
-  for (std::size_t k = 0; k + kLine <= words; k += kLine) {
-    std::uint64_t any = 0;
-    for (std::size_t j = 0; j < kLine; ++j) any |= p[k + j];
-    if (any != 0) return false;
-  }
-  for (std::size_t k = words / kLine * kLine; k < words; ++k) {
-    if (p[k] != 0) return false;
-  }
-  return true;
+// Whether the page at p (bytes long, a multiple of 8) holds only zero bytes: its first
+// word is 0 and every byte equals the one 8 bytes on. The library's compare reads the
+// page in vector steps and stops at the first difference, so a page of data (the most
+// common) costs a few lines.
+bool zeroPage(const unsigned char* p, std::size_t bytes) {
+  std::uint64_t first = 0;
+  std::memcpy(&first, p, sizeof first);
+  return first == 0 && std::memcmp(p, p + sizeof first, bytes - sizeof first) == 0;
 }
 
 // Gives back the zero pages among the whole pages of [from, to) (byte addresses).
@@ -46,7 +42,7 @@ void releaseRange(std::uintptr_t from, std::uintptr_t to, std::uintptr_t page) {
   const std::uintptr_t last = to / page * page;
   std::uintptr_t run = first;
   for (std::uintptr_t p = first; p < last; p += page) {
-    if (zeroPage(reinterpret_cast<const std::uint64_t*>(p), page / sizeof(std::uint64_t))) continue;
+    if (zeroPage(reinterpret_cast<const unsigned char*>(p), page)) continue;
     flush(run, p);
     run = p + page;
   }

@@ -101,6 +101,24 @@ TEST_F(ZeroPagesTest, LongZeroRunsLeaveAndEveryWordReadsAsBefore) {
   EXPECT_EQ(v, 0);
 }
 
+// One nonzero word at the very end of a page in a long zero stretch: that page stays
+// with its word, the runs on either side leave.
+TEST_F(ZeroPagesTest, OneNonzeroWordKeepsItsPage) {
+  const std::int64_t pageWords = sysconf(_SC_PAGESIZE) / 4;
+  const BlockHandle pad = make(pageWords, [](std::int64_t) { return 1; });
+  const std::int64_t lone = 60 * pageWords;
+  const auto tag = [lone](std::int64_t j) { return j == lone ? 77 : 0; };
+  const BlockHandle d = make(120 * pageWords, tag);
+  // The block starts one page into the Workspace (after the pad), page-aligned
+  // when the Workspace is: word lone is then the last word of a page.
+  releasezeropages_(ws_, *st_);
+  EXPECT_TRUE(resident(d, lone));
+  EXPECT_FALSE(resident(d, lone - 30 * pageWords));
+  EXPECT_FALSE(resident(d, lone + 30 * pageWords));
+  expectWords(d, 120 * pageWords, tag);
+  expectWords(pad, pageWords, [](std::int64_t) { return 1; });
+}
+
 TEST_F(ZeroPagesTest, NoWorkspaceOrNoBlocksIsHarmless) {
   releasezeropages_(ws_, *st_);
   Workspace none;
