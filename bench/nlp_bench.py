@@ -588,8 +588,12 @@ when touched again, so every block reads as before). The per-variable arrays kep
 bytes for each of the portfolio's 160,000 covariance members, of which the reduced
 cost, lower bound, integer flag and first reference (24 bytes) are 0 for a DATA member
 and are neither read nor written again before the next generation: the Workspace's
-touched pages at the solve 11.6 -> 7.8 MB. The scan reads a page until its first
-nonzero cache line (about 1% of the portfolio's samples). Where the peaks lie now
+touched pages at the solve 11.6 -> 7.8 MB. The scan tests a page by the library's
+compare (first word 0, every byte equal to the one 8 bytes on: vector steps, stopping at
+the first difference): 1.5% of the portfolio 400's samples and 2.5% of the lsq's at
+this load, nearly all of it the first read of each page (a miss of the page tables, not
+the compare); scanning only the per-variable and per-row value blocks would cost less
+and is left to try. Where the peaks lie now
 (smaps at the peak, massif with the Workspace's reserve left out): portfolio 400 heap
 22.0 MB (useful 20.3 MB: the library's copy of the lists 5.77 and its numbers 1.28,
 MUMPS 5.1 of which 2.4 the solve's right-hand sides, the chain's pairs 1.92, the
