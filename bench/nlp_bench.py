@@ -564,6 +564,49 @@ copies 5.4%, the Workspace's per-variable arrays 2.7%). Not reached: memory with
 of cvxopt's on the portfolios (the Workspace's 44 bytes for each of the 160,000 or
 250,000 covariance members, the library's copy of the lists) and the entropy (the tape's
 nodes, MUMPS's and Ipopt's arrays of 20,000); the portfolio 500's time.
+
+Session 43 (load 25 to 34 on 8 cores from other helpers' builds and this branch's test
+run; before = main at f26b246 on core 7, after = this branch on core 5, the script's
+three runs each with cvxopt, medians; CPU = user + system seconds of the whole process,
+MB = GNU time's peak in MiB; ratios zolma / cvxopt):
+  model             before            after             cvxopt             ratios after
+  portfolio 400     0.47 s, 51.4 MB   0.67 s, 47.8 MB   0.38-0.51 s, 22.1  1.30, 2.16
+  portfolio 500     0.68 s, 65.9 MB   0.78 s, 60.0 MB   0.54-0.55 s, 27.0  1.44, 2.22
+  entropy 20000     0.70 s, 53.3 MB   0.76 s, 52.5 MB   1.08 s, 23.0       0.70, 2.28
+  smoothing 20000   0.37 s, 51.6 MB   0.39 s, 50.6 MB   0.38-0.39 s, 25.2  1.00, 2.01
+  lsq 40x1500       0.28 s, 33.2 MB   0.35 s, 31.9 MB   2.49 s, 90.5       0.14, 0.35
+(the after runs shared the machine with the whole test suite; lsq before: three runs on
+core 4 beside three of this branch, 0.28 / 0.30 s and 33.2 / 31.9 MB.) Alternating main and this
+branch seven times each on core 4 at the same load: portfolio 400 0.77 / 0.78 s of CPU,
+51.3 / 47.7 MB; portfolio 500 1.22 / 1.19 s, 65.8 / 59.9 MB: the time is the same, the
+memory 3.6 and 5.9 MB lower. Every printed line of the full solution reports (PRECIS 16)
+of portfolios 30, 400 and 500, entropy 2000, smoothing 2000 and lsq 40x300, and of a
+session solving the portfolio of 30 again under LOWMEM 1 and MREGEN 2 with GEN, is the
+same. Change: before the load, the pages inside Workspace blocks that hold only zero
+words are given back to the system (runs of 16 pages or more; such a page reads as zero
+when touched again, so every block reads as before). The per-variable arrays kept 44
+bytes for each of the portfolio's 160,000 covariance members, of which the reduced
+cost, lower bound, integer flag and first reference (24 bytes) are 0 for a DATA member
+and are neither read nor written again before the next generation: the Workspace's
+touched pages at the solve 11.6 -> 7.8 MB. The scan tests a page by the library's
+compare (first word 0, every byte equal to the one 8 bytes on: vector steps, stopping at
+the first difference): 1.5% of the portfolio 400's samples and 2.5% of the lsq's at
+this load, nearly all of it the first read of each page (a miss of the page tables, not
+the compare); scanning only the per-variable and per-row value blocks would cost less
+and is left to try. Where the peaks lie now
+(smaps at the peak, massif with the Workspace's reserve left out): portfolio 400 heap
+22.0 MB (useful 20.3 MB: the library's copy of the lists 5.77 and its numbers 1.28,
+MUMPS 5.1 of which 2.4 the solve's right-hand sides, the chain's pairs 1.92, the
+analysed quadratic terms 1.28, the constant Hessian 1.28, Ipopt 2.5), the Workspace 7.8
+MB (per-member value, status and upper bound 3.2, the two variable maps 1.3, the
+tuples 1.3, the text 2.1), file pages 17 MB; the load's peak is now 42 MB (anonymous
+34, file pages 8), below the solve's 47. Entropy 20000: heap 30.0 MB (MUMPS 6.2, Ipopt's
+vectors about 5, the objective's tape 5.6 for 100,000 nodes, 6.4 MB in 1,700 blocks
+under 300 KB), Workspace 5.2 MB. Not reached: 2x of cvxopt on the portfolios (-3.6 and
+-6 MB needed) and the entropy (-6.7 MB), the portfolios' time. What is left on the
+portfolios is the library's: the quadratic part held five times through the solve (the
+list, the analysed terms, the chain's pairs, the constant Hessian, Ipopt's and MUMPS's
+matrices), the list itself read by offset from some fifty files of the library.
 """
 import argparse
 import json

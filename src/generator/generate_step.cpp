@@ -26,6 +26,7 @@
 #include "services/hooks.h"
 #include "core/input.h"
 #include "core/interrupt.h"
+#include "core/mem_zero_pages.h"
 #include "core/messages.h"
 #include "core/modeltext.h"
 #include "generator/analyzer.h"
@@ -381,6 +382,10 @@ Pass onePass(Workspace& ws, EnvState& st, std::int32_t& count, const std::int32_
   const Pass a = analyze(ws, st, count, list);
   if (a != Pass::kDone) return a;
   if (arrange(ws, st, count, list) != Pass::kDone) return Pass::kFailed;
+  // The model's tables are complete: pages that hold only zeros (the reduced costs,
+  // lower bounds and integer flags of DATA members) need not stay through the load
+  // and the solve.
+  releasezeropages_(ws, st);
   return loadgenerated_(ws, st) ? Pass::kDone : Pass::kFailed;
 }
 
