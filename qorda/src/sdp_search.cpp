@@ -22,6 +22,7 @@
 #include "sdp_idle.h"
 #include "sdp_pool.h"
 #include "sdp_ray.h"
+#include "sdp_ray_cone.h"
 #include "sdp_search_fallback.h"
 #include "sdp_sizes.h"
 #include "sdp_whole_miss.h"
@@ -119,27 +120,10 @@ void rateOf(const RowParts& r, const std::vector<double>& d, double& rate, doubl
   }
 }
 
-// Whether each @POSD matrix of d alone is positive semidefinite within tolerance of its
-// largest entry.
-bool matricesKept(const Model& m, const std::vector<double>& d, double tolerance) {
-  for (int i = 0; i < m.nCons; ++i) {
-    PosdRow row;
-    if (!posdRowOf(m, i, &row)) continue;
-    const size_t n = static_cast<size_t>(row.n);
-    std::vector<double> a(n * n, 0.0);
-    for (size_t k = 0; k < row.cols.size(); ++k) {
-      const size_t r = static_cast<size_t>(row.r[k]), c = static_cast<size_t>(row.c[k]);
-      a[r * n + c] = a[c * n + r] = d[row.cols[k]];
-    }
-    if (!(smallestEigenvalue(row.n, a) >= -tolerance * std::max(largestOf(a), 1e-300)))
-      return false;
-  }
-  return true;
-}
-
 // Whether d is a ray of the model: the objective falls along it (minimising sense),
 // every row keeps its rate of its sign (0 for equalities), no finite bound is crossed,
-// no quadratic part moves, every matrix stays in its cone (within the bend test).
+// no quadratic part moves, every matrix stays in its cone (within the bend test), each
+// entry of its own diagonals' size (rayConeMiss).
 bool rayHolds(const Model& m, const std::vector<double>& d) {
   const double size = largestOf(d);
   if (!(size > 0.0) || !std::isfinite(size)) return false;
@@ -164,7 +148,7 @@ bool rayHolds(const Model& m, const std::vector<double>& d) {
     if ((t == 'G' || t == 'E') && rate < -slack) return false;
   }
   const double drop = -fall / (costSize * size);
-  return matricesKept(m, d, std::min(kRayRate, kRayBend * drop * drop));
+  return rayKeepsCones(m, d, std::min(kRayRate, kRayBend * drop * drop));
 }
 
 // A ray that moves a column and the columns equality rows of two tie to it
