@@ -27,8 +27,9 @@ double rayConeMiss(const PosdRow& row, const std::vector<double>& d) {
   const double floor = kDiagonalRounding * most;
   std::vector<double> scale(n);
   for (size_t i = 0; i < n; ++i) {
-    const double diagonal = a[i * n + i];
+    double& diagonal = a[i * n + i];
     if (diagonal < -floor) return std::numeric_limits<double>::infinity();
+    diagonal = std::max(diagonal, 0.0);  // below 0 by rounding only
     scale[i] = 1.0 / std::sqrt(std::max(diagonal, floor));
   }
   for (size_t i = 0; i < n; ++i)

@@ -16,7 +16,7 @@ namespace qorda {
 // (each entry at least the rounding of the largest). An entry beside a diagonal that
 // does not move leaves the cone whatever its size: (1, a, 1) along a row of 1e-4 a
 // misses it by a^2 of the largest entry only, yet bounds the column that moves it.
-double rayConeMiss(const PosdRow& row, const std::vector<double>& d);
+QORDA_INTERNAL double rayConeMiss(const PosdRow& row, const std::vector<double>& d);
 
 // Whether every @POSD matrix of m along d misses its cone by at most tolerance
 // (rayConeMiss).

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 
+#include "minlp_stop.h"
 #include "nlp.h"
 #include "objective_aside.h"
 #include "sdp.h"
@@ -335,6 +336,34 @@ bool integerRay(Model& m, std::vector<double>& step) {
   return false;
 }
 
+// A node whose relaxation is proven unbounded at whole values v of its integer columns,
+// but not with them held there: its ray moves an integer column, and the node is split
+// at one (open on a side where there is one) into the boxes below and above v + 1/2,
+// by a point there without a bound. Left unsplit, the node was given up with the box
+// beyond v unsearched: M21 = a K, M22 = K, M11 <= u (bounded by K <= u / a^2) whose
+// relaxation the solver called unbounded ended with no point at all. False when every
+// integer column is held.
+bool splitAtWhole(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                  const std::vector<double>& point, NlpOutcome& out) {
+  int pick = -1;
+  for (int j = 0; j < m.nVars; ++j) {
+    if (!isIntegerType(m.varType[j]) || !(wholeLower(lo[j]) < wholeUpper(up[j]))) continue;
+    if (pick < 0 || (isInf(up[j]) || isInf(lo[j])) > (isInf(up[pick]) || isInf(lo[pick]))) pick = j;
+  }
+  if (pick < 0) return false;
+  const int spent = out.iterations;
+  pointAnswer(m, point, out);
+  out.iterations = spent;
+  const double v = std::round(point[pick]);
+  out.x[pick] = v + 1.0 <= up[pick] ? v + 0.5 : v - 0.5;
+  // The held run's bound holds for v alone, not for the node.
+  out.bound = std::numeric_limits<double>::quiet_NaN();
+  out.rc = QORDA_OK;
+  out.status = QORDA_STATUS_FEASIBLE;
+  out.feasible = true;
+  return true;
+}
+
 // A node whose relaxation is proven unbounded bounds nothing; its point, feasible within
 // the tolerance, is kept for the search to branch on. Where its integer columns are
 // whole, the model is unbounded only when the relaxation with them held at those
@@ -357,6 +386,7 @@ void settleUnbounded(Model& m, const std::vector<double>& lo, const std::vector<
     held = held && lo[j] == up[j];
     heldLo[j] = heldUp[j] = v;
   }
+  const std::vector<double> point = out.x;
   if (!held) {
     const int spent = out.iterations;
     solveSdpRelaxation(m, heldLo, heldUp, out);
@@ -366,6 +396,7 @@ void settleUnbounded(Model& m, const std::vector<double>& lo, const std::vector<
     out.feasible = true;
     return;
   }
+  if (splitAtWhole(m, lo, up, point, out)) return;
   if (out.rc == QORDA_OK) out.rc = QORDA_ERR_NUMERIC;
   out.status = QORDA_STATUS_UNKNOWN2;
   out.feasible = false;
@@ -868,10 +899,12 @@ int solveSdpMip(Model& m, int& status) {
   const int rc = memory.ranOff ? searched : settleByWholeRelaxation(m, searched, status);
   // The point's infeasibility counts its matrices' miss of their cones, not its rows' alone.
   storeMatricesMiss(m);
-  // A search that ends with a point but no bound where relaxations ran off proved
-  // neither an optimum nor that the model is unbounded: its point is kept, and the run
-  // says so (2019) instead of passing as an ordinary feasible answer.
-  if (rc == QORDA_OK && status == QORDA_STATUS_FEASIBLE && memory.ranOff) return QORDA_ERR_NUMERIC;
+  // A search that ends with a point but no bound (relaxations that ran off, nodes left
+  // open) proved neither an optimum nor that the model is unbounded: its point stands
+  // as a feasible one, and the run says why (the step limit's code with the open gap's
+  // text). Reported as a numerical error, the point was dropped: MIN = -M21 with M11 =
+  // K, K whole and open above, ended with no answer at all.
+  if (rc == QORDA_OK && status == QORDA_STATUS_FEASIBLE) return searchLeftOpen(m, status, rc);
   // Nor does one that ends with neither a point nor a verdict pass in silence.
   if (rc == QORDA_OK && (status == QORDA_STATUS_UNKNOWN || status == QORDA_STATUS_UNKNOWN2))
     return QORDA_ERR_NUMERIC;
