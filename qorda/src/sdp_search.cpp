@@ -26,6 +26,7 @@
 #include "sdp_ray_cone.h"
 #include "sdp_search_fallback.h"
 #include "sdp_sizes.h"
+#include "sdp_whole_face.h"
 #include "sdp_whole_miss.h"
 #include "sdp_whole_relaxation.h"
 
@@ -897,7 +898,9 @@ int solveSdpMip(Model& m, int& status) {
                              });
   // Relaxations that ran off have no optimum to settle the search by.
   const int rc = memory.ranOff ? searched : settleByWholeRelaxation(m, searched, status);
-  // The point's infeasibility counts its matrices' miss of their cones, not its rows' alone.
+  // The point is moved onto its matrices' faces where it misses their cones, and its
+  // infeasibility counts what miss remains, not its rows' alone.
+  if (rc == QORDA_OK || rc == QORDA_ERR_NUMERIC) storeWholePointOnFace(m, status);
   storeMatricesMiss(m);
   // A search that ends with a point but no bound (relaxations that ran off, nodes left
   // open) proved neither an optimum nor that the model is unbounded: its point stands
