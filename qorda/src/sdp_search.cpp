@@ -838,6 +838,17 @@ void solveNodeForPoint(Model& m, const std::vector<double>& lo, const std::vecto
   unboundedAlongRay(m, lo, up, memory.ray.step, out);
 }
 
+// A node's run that ended without a proof keeps a bound of its multipliers only where
+// every integer column's box is closed: their bounds let a slope toward an open side go
+// as rounding, and along a curve that falls without end (MIN = -M21, M11 = a K, M22 = c,
+// K whole and open above) such a slope is the whole fall; the search took -1.4e7 for
+// the box K >= 0 and claimed an optimum of a model that has none.
+void strictBound(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                 NlpOutcome& out) {
+  if (out.rc == QORDA_OK && solvedStatus(out.status)) return;
+  if (openInteger(m, lo, up)) out.bound = std::numeric_limits<double>::quiet_NaN();
+}
+
 // One node of the search: its relaxation (relaxNode), its answer settled (settleNode),
 // and a whole point checked in the model's own units (checkWholePoint).
 void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
@@ -895,12 +906,13 @@ int solveSdpMip(Model& m, int& status) {
                                        bool, NlpOutcome& out) {
                                solveNode(model, lo, up, memory, out);
                                pointFromParent(model, lo, up, x0, out);
+                               strictBound(model, lo, up, out);
                              });
   // Relaxations that ran off have no optimum to settle the search by.
   const int rc = memory.ranOff ? searched : settleByWholeRelaxation(m, searched, status);
   // The point is moved onto its matrices' faces where it misses their cones, and its
   // infeasibility counts what miss remains, not its rows' alone.
-  if (rc == QORDA_OK || rc == QORDA_ERR_NUMERIC) storeWholePointOnFace(m, status);
+  storeWholePointOnFace(m, status);
   storeMatricesMiss(m);
   // A search that ends with a point but no bound (relaxations that ran off, nodes left
   // open) proved neither an optimum nor that the model is unbounded: its point stands

@@ -26,8 +26,8 @@ The answers come from enumeration over the whole columns, the continuous part of
 solved by cvxopt in well-scaled units (a diagonal entry held at 0 reduced to the smaller
 matrix), or in closed form: curve, ray, trap; a model cvxopt leaves without an answer
 is skipped (at most a tenth). A model
-claimed "Global optimal" must lie within 1e-7 of the optimum (relative, of at least 1e-9
-of the objective's scale), its bound not past the optimum; "Feasible" must not lie
+claimed "Global optimal" must lie within 1e-7 of the optimum (relative, beside 1e-9 of
+the objective's size in the data), its bound not past the optimum; "Feasible" must not lie
 below the optimum; "Unbounded" stands only where the model has no optimum; "No
 feasible" and other statuses are false verdicts for every model here. Every printed
 point (written by @WRITE in full) must be a point of the model: whole columns whole, each row held to 1e-6 of its
@@ -530,7 +530,10 @@ def judge(model, out):
         # Along a curve no ray proves the fall: a point is all there is to give.
         return "unclaimed" if truth[0] == "ray" else "right"
     want = s * scale * truth[1]
-    tol = 1e-7 * max(abs(want), 1e-9 * scale)
+    # An optimum near 0 is measured against the objective's size in the data (its costs
+    # on entries of size 1): cvxopt's own answer is good to about 1e-10 of that.
+    size = scale * max([abs(c) for c in model.obj.values()] + [q for _, q, _ in model.quad] + [1.0])
+    tol = 1e-7 * abs(want) + 1e-9 * size
     if s * (value - want) < -tol - 1e-8 * max(abs(want), scale):
         return "point %.12g past the optimum %.12g" % (value, want)
     if status.startswith("Global"):
