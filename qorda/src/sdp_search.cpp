@@ -909,7 +909,8 @@ int solveSdpMip(Model& m, int& status) {
                                strictBound(model, lo, up, out);
                              });
   // Relaxations that ran off have no optimum to settle the search by.
-  const int rc = memory.ranOff ? searched : settleByWholeRelaxation(m, searched, status);
+  const int settled = memory.ranOff ? searched : settleByWholeRelaxation(m, searched, status);
+  const int rc = settleByHeldWholes(m, settled, status);
   // The point is moved onto its matrices' faces where it misses their cones, and its
   // infeasibility counts what miss remains, not its rows' alone.
   storeWholePointOnFace(m, status);

@@ -548,7 +548,7 @@ def judge(model, out):
 def main():
     zolma = sys.argv[1]
     seed = int(sys.argv[2]) if len(sys.argv) > 2 else 4301
-    count = int(sys.argv[3]) if len(sys.argv) > 3 else 42
+    count = int(sys.argv[3]) if len(sys.argv) > 3 else 96
     only = sys.argv[4] if len(sys.argv) > 4 else None
     faults, unclaimed, skipped, judged = [], 0, 0, 0
     with tempfile.TemporaryDirectory() as folder:
