@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 
+#include "minlp_stop.h"
 #include "nlp.h"
 #include "objective_aside.h"
 #include "sdp.h"
@@ -22,8 +23,10 @@
 #include "sdp_idle.h"
 #include "sdp_pool.h"
 #include "sdp_ray.h"
+#include "sdp_ray_cone.h"
 #include "sdp_search_fallback.h"
 #include "sdp_sizes.h"
+#include "sdp_whole_face.h"
 #include "sdp_whole_miss.h"
 #include "sdp_whole_relaxation.h"
 
@@ -119,27 +122,10 @@ void rateOf(const RowParts& r, const std::vector<double>& d, double& rate, doubl
   }
 }
 
-// Whether each @POSD matrix of d alone is positive semidefinite within tolerance of its
-// largest entry.
-bool matricesKept(const Model& m, const std::vector<double>& d, double tolerance) {
-  for (int i = 0; i < m.nCons; ++i) {
-    PosdRow row;
-    if (!posdRowOf(m, i, &row)) continue;
-    const size_t n = static_cast<size_t>(row.n);
-    std::vector<double> a(n * n, 0.0);
-    for (size_t k = 0; k < row.cols.size(); ++k) {
-      const size_t r = static_cast<size_t>(row.r[k]), c = static_cast<size_t>(row.c[k]);
-      a[r * n + c] = a[c * n + r] = d[row.cols[k]];
-    }
-    if (!(smallestEigenvalue(row.n, a) >= -tolerance * std::max(largestOf(a), 1e-300)))
-      return false;
-  }
-  return true;
-}
-
 // Whether d is a ray of the model: the objective falls along it (minimising sense),
 // every row keeps its rate of its sign (0 for equalities), no finite bound is crossed,
-// no quadratic part moves, every matrix stays in its cone (within the bend test).
+// no quadratic part moves, every matrix stays in its cone (within the bend test), each
+// entry of its own diagonals' size (rayConeMiss).
 bool rayHolds(const Model& m, const std::vector<double>& d) {
   const double size = largestOf(d);
   if (!(size > 0.0) || !std::isfinite(size)) return false;
@@ -164,7 +150,7 @@ bool rayHolds(const Model& m, const std::vector<double>& d) {
     if ((t == 'G' || t == 'E') && rate < -slack) return false;
   }
   const double drop = -fall / (costSize * size);
-  return matricesKept(m, d, std::min(kRayRate, kRayBend * drop * drop));
+  return rayKeepsCones(m, d, std::min(kRayRate, kRayBend * drop * drop));
 }
 
 // A ray that moves a column and the columns equality rows of two tie to it
@@ -351,6 +337,34 @@ bool integerRay(Model& m, std::vector<double>& step) {
   return false;
 }
 
+// A node whose relaxation is proven unbounded at whole values v of its integer columns,
+// but not with them held there: its ray moves an integer column, and the node is split
+// at one (open on a side where there is one) into the boxes below and above v + 1/2,
+// by a point there without a bound. Left unsplit, the node was given up with the box
+// beyond v unsearched: M21 = a K, M22 = K, M11 <= u (bounded by K <= u / a^2) whose
+// relaxation the solver called unbounded ended with no point at all. False when every
+// integer column is held.
+bool splitAtWhole(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                  const std::vector<double>& point, NlpOutcome& out) {
+  int pick = -1;
+  for (int j = 0; j < m.nVars; ++j) {
+    if (!isIntegerType(m.varType[j]) || !(wholeLower(lo[j]) < wholeUpper(up[j]))) continue;
+    if (pick < 0 || (isInf(up[j]) || isInf(lo[j])) > (isInf(up[pick]) || isInf(lo[pick]))) pick = j;
+  }
+  if (pick < 0) return false;
+  const int spent = out.iterations;
+  pointAnswer(m, point, out);
+  out.iterations = spent;
+  const double v = std::round(point[pick]);
+  out.x[pick] = v + 1.0 <= up[pick] ? v + 0.5 : v - 0.5;
+  // The held run's bound holds for v alone, not for the node.
+  out.bound = std::numeric_limits<double>::quiet_NaN();
+  out.rc = QORDA_OK;
+  out.status = QORDA_STATUS_FEASIBLE;
+  out.feasible = true;
+  return true;
+}
+
 // A node whose relaxation is proven unbounded bounds nothing; its point, feasible within
 // the tolerance, is kept for the search to branch on. Where its integer columns are
 // whole, the model is unbounded only when the relaxation with them held at those
@@ -373,6 +387,7 @@ void settleUnbounded(Model& m, const std::vector<double>& lo, const std::vector<
     held = held && lo[j] == up[j];
     heldLo[j] = heldUp[j] = v;
   }
+  const std::vector<double> point = out.x;
   if (!held) {
     const int spent = out.iterations;
     solveSdpRelaxation(m, heldLo, heldUp, out);
@@ -382,6 +397,7 @@ void settleUnbounded(Model& m, const std::vector<double>& lo, const std::vector<
     out.feasible = true;
     return;
   }
+  if (splitAtWhole(m, lo, up, point, out)) return;
   if (out.rc == QORDA_OK) out.rc = QORDA_ERR_NUMERIC;
   out.status = QORDA_STATUS_UNKNOWN2;
   out.feasible = false;
@@ -822,6 +838,17 @@ void solveNodeForPoint(Model& m, const std::vector<double>& lo, const std::vecto
   unboundedAlongRay(m, lo, up, memory.ray.step, out);
 }
 
+// A node's run that ended without a proof keeps a bound of its multipliers only where
+// every integer column's box is closed: their bounds let a slope toward an open side go
+// as rounding, and along a curve that falls without end (MIN = -M21, M11 = a K, M22 = c,
+// K whole and open above) such a slope is the whole fall; the search took -1.4e7 for
+// the box K >= 0 and claimed an optimum of a model that has none.
+void strictBound(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                 NlpOutcome& out) {
+  if (out.rc == QORDA_OK && solvedStatus(out.status)) return;
+  if (openInteger(m, lo, up)) out.bound = std::numeric_limits<double>::quiet_NaN();
+}
+
 // One node of the search: its relaxation (relaxNode), its answer settled (settleNode),
 // and a whole point checked in the model's own units (checkWholePoint).
 void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
@@ -879,15 +906,21 @@ int solveSdpMip(Model& m, int& status) {
                                        bool, NlpOutcome& out) {
                                solveNode(model, lo, up, memory, out);
                                pointFromParent(model, lo, up, x0, out);
+                               strictBound(model, lo, up, out);
                              });
   // Relaxations that ran off have no optimum to settle the search by.
-  const int rc = memory.ranOff ? searched : settleByWholeRelaxation(m, searched, status);
-  // The point's infeasibility counts its matrices' miss of their cones, not its rows' alone.
+  const int settled = memory.ranOff ? searched : settleByWholeRelaxation(m, searched, status);
+  const int rc = settleByHeldWholes(m, settled, status);
+  // The point is moved onto its matrices' faces where it misses their cones, and its
+  // infeasibility counts what miss remains, not its rows' alone.
+  storeWholePointOnFace(m, status);
   storeMatricesMiss(m);
-  // A search that ends with a point but no bound where relaxations ran off proved
-  // neither an optimum nor that the model is unbounded: its point is kept, and the run
-  // says so (2019) instead of passing as an ordinary feasible answer.
-  if (rc == QORDA_OK && status == QORDA_STATUS_FEASIBLE && memory.ranOff) return QORDA_ERR_NUMERIC;
+  // A search that ends with a point but no bound (relaxations that ran off, nodes left
+  // open) proved neither an optimum nor that the model is unbounded: its point stands
+  // as a feasible one, and the run says why (the step limit's code with the open gap's
+  // text). Reported as a numerical error, the point was dropped: MIN = -M21 with M11 =
+  // K, K whole and open above, ended with no answer at all.
+  if (rc == QORDA_OK && status == QORDA_STATUS_FEASIBLE) return searchLeftOpen(m, status, rc);
   // Nor does one that ends with neither a point nor a verdict pass in silence.
   if (rc == QORDA_OK && (status == QORDA_STATUS_UNKNOWN || status == QORDA_STATUS_UNKNOWN2))
     return QORDA_ERR_NUMERIC;

@@ -19,6 +19,9 @@ namespace {
 // How far the point with its integer columns rounded may miss a row or matrix, of its
 // own size: the share the relaxation's points are held to.
 constexpr double kPointShare = 1e-6;
+// A search's point whose objective lies within this share of the search's bound is
+// solved again with its whole columns held, for a point that meets the bound.
+constexpr double kHeldGap = 1e-5;
 
 // Whether the search ended with neither an optimum nor a verdict, through no limit of
 // the caller's (those end with their own codes and leave no budget for another run).
@@ -64,7 +67,44 @@ void storePoint(Model& m, const std::vector<double>& x, double value, int status
   m.progress.bound = sol.mipBound;
 }
 
+// The model's box with its integer columns held at x's whole values.
+void heldAt(const Model& m, const std::vector<double>& x, std::vector<double>& lo, std::vector<double>& up) {
+  lo = m.lower;
+  up = m.upper;
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j])) lo[j] = up[j] = x[j];
+}
+
 }  // namespace
+
+int settleByHeldWholes(Model& m, int rc, int& status) {
+  Solution& sol = m.sol;
+  if (rc != QORDA_OK || status != QORDA_STATUS_FEASIBLE || !sol.haveMip || !std::isfinite(sol.mipBound) ||
+      sol.mx.size() != static_cast<size_t>(m.nVars) || iterationsSpent(m) || hasSetsOrSemicontinuous(m))
+    return rc;
+  const double bound = m.objSense * sol.mipBound, value = m.objSense * sol.mipObjective;
+  if (!(value - bound <= kHeldGap * std::max(1.0, std::fabs(value)))) return rc;
+  std::vector<double> lo, up;
+  heldAt(m, sol.mx, lo, up);
+  const int before = m.progress.iterations;
+  NlpOutcome o;
+  solveSdpAsModel(m, lo, up, o);
+  sol.mipIters += std::max(0, m.progress.iterations - before);
+  if ((o.rc != QORDA_OK && o.rc != QORDA_ERR_NUMERIC) || !o.feasible || !roundedToWhole(m, o.x) ||
+      !wholePointHeld(m, lo, up, o.x, kPointShare))
+    return rc;
+  const double held = m.objSense * objectiveAt(m.objective, o.x);
+  if (!(held <= value)) return rc;
+  if (!(std::fabs(held - bound) <= kClaimShare * std::max(1.0, std::fabs(held)))) {
+    storePoint(m, o.x, m.objSense * held, QORDA_STATUS_FEASIBLE, 0.0);
+    sol.mipBound = m.objSense * bound;
+    m.progress.bound = sol.mipBound;
+    return rc;
+  }
+  storePoint(m, o.x, m.objSense * held, QORDA_STATUS_OPTIMAL, bound);
+  status = QORDA_STATUS_OPTIMAL;
+  return QORDA_OK;
+}
 
 int settleByWholeRelaxation(Model& m, int rc, int& status) {
   if (!unsettled(m, rc, status)) return rc;

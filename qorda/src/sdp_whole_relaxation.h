@@ -22,6 +22,16 @@ namespace qorda {
 // point, still unproven.
 int settleByWholeRelaxation(Model& m, int rc, int& status);
 
+// After the search ended with a point and a bound (rc QORDA_OK, status feasible) whose
+// gap is within 1e-5 of the point's objective: the model with the point's integer
+// columns held is solved again as the continuous model is; its point, holding every row
+// and matrix in its own units and no worse than the search's, replaces it, and where its
+// objective then lies within the claim's share of the search's bound (a bound over the
+// whole model), it is the optimum: status optimal, QORDA_OK. The search's nodes stop at
+// their own runs' points, which may lie 7e-8 short of what the held run reaches. rc is
+// returned otherwise.
+int settleByHeldWholes(Model& m, int rc, int& status);
+
 }  // namespace qorda
 
 #endif

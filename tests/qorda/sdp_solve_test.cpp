@@ -524,7 +524,8 @@ TEST_F(SdpSolve, IterationLimitIsReportedNotOptimal) {
 // (parameter 5343) at 2 the search stops there with 2081, whose text names the parameter
 // and its value, and keeps a point (checked by hand: M22 >= X^2); without it, the search
 // ends by itself in a few steps, the nodes below a run gone off given up, with a point
-// and no claim: 2019, not an ordinary feasible answer, since nothing bounds it.
+// and no claim: 2081 too, whose text says the gap was left open with no limit set (not
+// an ordinary feasible answer, since nothing bounds it, and its point kept).
 TEST_F(SdpSolve, StepLimitStopsAnEndlessIntegerSearchAndIsNamed) {
   SdpModel s;
   Matrix m(s, 2);
@@ -551,7 +552,10 @@ TEST_F(SdpSolve, StepLimitStopsAnEndlessIntegerSearchAndIsNamed) {
       ASSERT_EQ(KXgetErrorMessage(env, r.rc, text), QORDA_OK);
       EXPECT_NE(std::string(text).find("parameter 5343 is 2."), std::string::npos) << text;
     } else {
-      EXPECT_EQ(r.rc, QORDA_ERR_NUMERIC);
+      EXPECT_EQ(r.rc, QORDA_ERR_STEP_LIMIT);
+      char text[1000];
+      ASSERT_EQ(KXgetErrorMessage(env, r.rc, text), QORDA_OK);
+      EXPECT_NE(std::string(text).find("with its gap open"), std::string::npos) << text;
       EXPECT_LT(steps, 20);
     }
     KXdeleteModel(&k);

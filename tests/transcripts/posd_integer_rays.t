@@ -230,6 +230,9 @@ QUIT
  
 : 
 === a fall along a curve only (M21 = -sqrt( X)): no ray, no claim
+# By hand: M11 M22 >= M21^2 with M22 = 1 lets M21 = -sqrt( X) fall without end along no
+# line; the point kept (-722.8866 needs X >= 522565, whole) carries no claim, and message
+# 191 (2081) says the gap was left open.
 --- input
 SET TERSEO 1
 MODEL:
@@ -259,13 +262,17 @@ QUIT
  
  [Error Code:  191]
  
-  The QORDA API returned the following error code:        2019
+  The QORDA API returned the following error code:        2081
   QORDA API routine: KXsolveMIP
-  Numerical error.
+  The search over whole numbers ended after 3 nodes with its gap open: local solves left nodes without a closing bound (no limit was set). Its point is not proven.
  
- 
- [Error Code:  193]
- 
-  A solution is not available for this model.
+ Running dual solver...
+  Feasible solution found.
+  Objective value:                             -722.8866
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               3
+  Total solver iterations:                           116
+  Elapsed runtime seconds:                          2.91
+  Model is convex SDP.
  
 : 

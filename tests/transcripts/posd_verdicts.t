@@ -246,7 +246,8 @@ QUIT
 === an integer column along a curve: no claim, no bound, message 191
 # By hand: [[1, X], [X, M22]] is semidefinite when M22 >= X^2, so X falls without end
 # through the whole numbers, but along no straight line: no ray, no optimum and no
-# bound, so the run ends with message 191 (2019), not as an ordinary feasible answer.
+# bound, so the run ends with message 191 (2081: its gap left open) beside its point,
+# not as an ordinary feasible answer (with 2019 the point was dropped).
 # The branch X <= -53053 was once "proven" empty (a certificate whose small products
 # were large at points of X22 = 2.7e13) and the search claimed "Global optimal" -53052. The root's run goes off (to X = -2080.2); below X = -2081 the run
 # goes off again and the node is given up: the search once branched on down the curve,
@@ -279,14 +280,18 @@ QUIT
  
  [Error Code:  191]
  
-  The QORDA API returned the following error code:        2019
+  The QORDA API returned the following error code:        2081
   QORDA API routine: KXsolveMIP
-  Numerical error.
+  The search over whole numbers ended after 3 nodes with its gap open: local solves left nodes without a closing bound (no limit was set). Its point is not proven.
  
- 
- [Error Code:  193]
- 
-  A solution is not available for this model.
+ Running dual solver...
+  Feasible solution found.
+  Objective value:                             -2080.000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               3
+  Total solver iterations:                           159
+  Elapsed runtime seconds:                          1.88
+  Model is convex SDP.
  
 : 
 === the curve's continuous branch is no infeasible model

@@ -205,16 +205,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        273      10       0    OPTIMAL       -27.085       -27.085
+        298      12       0    OPTIMAL       -27.085       -27.085
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             -27.08500
   Objective bound:                             -27.08500
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               9
-  Total solver iterations:                           273
-  Elapsed runtime seconds:                          0.78
+  Extended solver steps:                              11
+  Total solver iterations:                           298
+  Elapsed runtime seconds:                          1.13
   Model is convex SDP.
  
 : 
