@@ -33,6 +33,11 @@ constexpr double kBend = 1e-3;
 // while the one that a large entry elsewhere excused missed by the whole of its terms
 // (a bound broken).
 constexpr double kOwnTerms = 1e-1;
+// The linear rows (a diagonal block's places) along a ray hold to the solver's
+// precision against their own terms: no curved face bends them, and a row X11 <= u
+// missed by 2.2e-5 of its terms let a 2 x 2 matrix's off-diagonal grow with its
+// X22 where X11 X22 >= X21^2 bounds it (a false "Unbounded").
+constexpr double kOwnRows = 1e-6;
 constexpr double kPlaceFloor = 1e-4;
 
 double smallestOfBlock(const SdpBlock& b, const std::vector<double>& a) {
@@ -475,7 +480,8 @@ bool provesRay(const SdpProblem& p, const SdpResult& r) {
   const auto sizes = termSizes(p, d);
   for (size_t l = 0; l < p.blocks.size(); ++l)
     if (!(smallestOfBlock(p.blocks[l], m[l]) >= -tolerance * entries) ||
-        !(relativeLeast(p.blocks[l], m[l], sizes[l]) >= -kOwnTerms))
+        !(relativeLeast(p.blocks[l], m[l], sizes[l]) >=
+          -(p.blocks[l].diagonal ? kOwnRows : kOwnTerms)))
       return false;
   return true;
 }

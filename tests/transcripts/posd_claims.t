@@ -72,7 +72,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-          8       2       0  UNBOUNDED  -2914818.961   -1.000e+307
+        547       3       1  UNBOUNDED        -6.591   -1.000e+307
  
  Running dual solver...
  

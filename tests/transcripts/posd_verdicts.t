@@ -229,7 +229,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         16       4       0 INFEASIBLE   -1.000e+307     1.000e+30
+        246       4       0 INFEASIBLE   -1.000e+307     1.000e+30
  
  
  [Error Code:   81]
@@ -238,8 +238,8 @@ QUIT
  
   No feasible solution found.
   Extended solver steps:                               3
-  Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.91
+  Total solver iterations:                           246
+  Elapsed runtime seconds:                          1.50
   Model is convex SDP.
  
 : 
@@ -621,7 +621,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         10       2       0  UNBOUNDED    -10849.194   -1.000e+307
+        675       4       0  UNBOUNDED        12.014   -1.000e+307
  
  Running dual solver...
  
@@ -778,7 +778,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         10       2       0  UNBOUNDED    -1.894e+09   -1.000e+307
+       1015       4       2  UNBOUNDED    -1.115e+14   -1.000e+307
  
  Running dual solver...
  
@@ -831,7 +831,8 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           7       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        113       2       0  UNBOUNDED     -9082.784   -1.000e+307
+       1367       6       4    UNKNOWN     1.000e+30    -1.000e+30
+       1727       7       5  UNBOUNDED        -7.903   -1.000e+307
  
  Running dual solver...
  

@@ -79,5 +79,45 @@ QUIT
     On variable: <right-hand side>
          In row: E4_4
  
-status 0  1.000000
+status 4  1.000000
+: 
+=== a bounded off-diagonal is not a ray: X11 <= 2.72E-6 and X22 = 1548.6 K hold X21 = 0.01208 K to K <= 28.9 (by hand: X11 X22 >= X21^2)
+--- input
+MODEL:
+SETS:
+ N /1..2/;
+ L( N, N) | &2 #LE# &1: X;
+ENDSETS
+MIN = -0.001 * K;
+261.5115 * X( 2, 1) - 3.159234 * K = 0;
+6.4576E-7 * X( 2, 2) - 0.001 * K = 0;
+1.059E-7 * X( 1, 1) <= 2.8806E-13;
+@FOR( L: @FREE( X));
+@POSD( X);
+CALC:
+ @SET( 'TERSEO', 2);
+ @SOLVE();
+ @WRITE( 'unbounded ', @IF( @STATUS() #EQ# 2, 'yes', 'no'), ' K within the bound ', @IF( K #LE# 28.95, 'yes', 'no'), @NEWLINE( 1));
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:  205]
+ 
+  The model is poorly scaled and may yield erratic results. The
+  units of the rows and variables should be rescaled so the
+  model's coefficients cover a much smaller range.
+ 
+   Largest coef: 261.5115
+    On variable: X( 2, 1)
+         In row: 2
+  Smallest coef: 2.8806e-13
+    On variable: <right-hand side>
+         In row: 4
+ 
+unbounded no K within the bound yes
 : 
