@@ -95,7 +95,7 @@ QUIT
   Elapsed runtime seconds:                          0.58
   Model is convex SDP.
  
-STATUS 0 OBJBND   9.7455447592227664e+06
+STATUS 0 OBJBND   9.7455447536467649e+06
 : 
 === two matrices and a convex quadratic row in units of 1e3 beside them
 # cvxopt's cone solver at 1e-11: -2.89457195563 (gap 3.9e-12) (was "Feasible" -2.894572).
