@@ -25,7 +25,8 @@ namespace {
 using Sum = long double;
 
 // The step is tried only where the point's objective lies above its least value by no
-// more than this share of its terms there: where they cancel.
+// more than this share of its rounding's measure there (roundingSize: its value and its
+// slope times each column's size): where its terms cancel, or it lies at its floor.
 constexpr double kCancelShare = 1e-3;
 // Two Newton steps: the second takes the first's rounding.
 constexpr int kNewtonSteps = 2;
@@ -327,18 +328,18 @@ double writtenObjective(const Model& m, const std::vector<double>& x, double par
   return std::fabs(w.value - parts) <= 1e3 * kEvaluationRounding * terms ? w.value : parts;
 }
 
-}  // namespace
-
-bool claimAtCentre(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                   const std::vector<double>& sizes, NlpOutcome& out, const SdpPricing* pricing) {
-  const size_t n = static_cast<size_t>(m.nVars);
-  if (out.x.size() != n || lo.size() != n || up.size() != n || sizes.size() != n) return false;
-  Form form;
-  if (!formOf(m, lo, up, form)) return false;
-  std::vector<double> x = out.x;
-  // The costed columns' fall to their floors, then the squares' to their least value.
+// x, from the run's point out.x: its costed columns at their floors and its squares at
+// their least value (two Newton steps), repaired in the model's units. False when the
+// point's objective lies farther above that least value than where its terms cancel, or
+// the landed point does not hold what a claim's point must, or breaks its rows more
+// than the run's point did beyond rounding (a diagonal entry held at 0 beside a row
+// that the run held with it at 5e-9 would leave that row off by as much).
+bool landAtLeast(const Model& m, const Form& form, const std::vector<double>& lo,
+                 const std::vector<double>& up, const std::vector<double>& sizes,
+                 const std::vector<double>& point, std::vector<double>& x) {
+  x = point;
   const Sum held = heldFall(form, x);
-  const double reach = kCancelShare * roundingSize(m, out.x, sizes);
+  const double reach = kCancelShare * roundingSize(m, point, sizes);
   for (int round = 0; round < kNewtonSteps; ++round) {
     Sum fall = 0;
     std::vector<Sum> u;
@@ -348,32 +349,49 @@ bool claimAtCentre(const Model& m, const std::vector<double>& lo, const std::vec
   }
   holdAtFloors(m, form, lo, up, x);
   clearZeroDiagonals(m, lo, up, x);
-  // The landed point holds what a claim's point must, and its rows no worse than the
-  // run's point did, beyond rounding (a diagonal entry held at 0 beside a row that the
-  // run held with it at 5e-9 would leave that row off by as much).
   repairClaimPoint(m, lo, up, x, true);
-  if (!claimPointHolds(m, x, sizes) || !matricesHeldOwn(m, x) ||
-      !(rowsMiss(m, x) <= std::max(rowsMiss(m, out.x), kRowRounding)))
-    return false;
+  return claimPointHolds(m, x, sizes) && matricesHeldOwn(m, x) &&
+         rowsMiss(m, x) <= std::max(rowsMiss(m, point), kRowRounding);
+}
+
+// The bound (minimising sense) that proves a claim of F's value at the landed point x:
+// the least value over the box, or where the rows narrow that box only to their
+// rounding (Z >= 1 - M11, M11 = 1), the bound the run's multipliers prove at x (pricing,
+// when given); each within the claim's share of the value, or the rounding of its
+// evaluation against its terms. NaN when neither proves it.
+double landedBound(const Model& m, const Form& form, const std::vector<double>& lo,
+                   const std::vector<double>& up, const std::vector<double>& sizes,
+                   const std::vector<double>& x, const SdpPricing* pricing) {
   Sum fall = 0;
   double terms = 0.0;
   const double value = static_cast<double>(formValue(m, x, terms));
-  if (!fallToLeast(m, form, x, fall)) return false;
+  if (!fallToLeast(m, form, x, fall)) return std::nan("");
   fall += heldFall(form, x);
-  // The least value over the box proves the claim; where the rows narrow that box
-  // (Z >= 1 - M11, M11 = 1) only to their rounding, the run's multipliers at the landed
-  // point may prove it instead, held to the same tolerance.
-  double bound = value - static_cast<double>(fall);
   const auto proves = [&](double b) {
-    return std::isfinite(b) && value - b <= std::max(kClaimShare * std::max(std::fabs(value), std::fabs(b)),
-                                                     kEvaluationRounding * terms);
+    const double tol = std::max(kClaimShare * std::max(std::fabs(value), std::fabs(b)), kEvaluationRounding * terms);
+    return std::isfinite(b) && std::fabs(value - b) <= tol;
   };
-  if (!proves(bound)) {
-    if (!pricing) return false;
-    const SdpPricing at = pricingAtPoint(m, *pricing, x);
-    bound = optimumPriced(m, at, sizes) ? claimBound(m, at, lo, up) : std::nan("");
-    if (!proves(bound)) return false;
-  }
+  const double least = value - static_cast<double>(fall);
+  if (proves(least)) return least;
+  if (!pricing) return std::nan("");
+  const SdpPricing at = pricingAtPoint(m, *pricing, x);
+  const double priced = optimumPriced(m, at, sizes) ? claimBound(m, at, lo, up) : std::nan("");
+  return proves(priced) ? priced : std::nan("");
+}
+
+}  // namespace
+
+bool claimAtCentre(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                   const std::vector<double>& sizes, NlpOutcome& out, const SdpPricing* pricing) {
+  const size_t n = static_cast<size_t>(m.nVars);
+  if (out.x.size() != n || lo.size() != n || up.size() != n || sizes.size() != n) return false;
+  Form form;
+  std::vector<double> x;
+  if (!formOf(m, lo, up, form) || !landAtLeast(m, form, lo, up, sizes, out.x, x)) return false;
+  const double bound = landedBound(m, form, lo, up, sizes, x, pricing);
+  if (!std::isfinite(bound)) return false;
+  double terms = 0.0;
+  const double value = static_cast<double>(formValue(m, x, terms));
   // At the squares' least value, multipliers of 0 are the optimum's own; a column held
   // at a floor the cone gives (a diagonal entry at 0) is priced by the run's multipliers.
   const int iterations = out.iterations;
@@ -384,7 +402,8 @@ bool claimAtCentre(const Model& m, const std::vector<double>& lo, const std::vec
     refreshPoint(m, out);
   }
   out.objective = writtenObjective(m, out.x, out.objective, terms);
-  out.bound = std::min(bound - value + m.objSense * out.objective, m.objSense * out.objective);
+  const double own = m.objSense * out.objective;
+  out.bound = std::min(bound - value + own, own);
   out.iterations = iterations;
   out.rc = QORDA_OK;
   out.status = QORDA_STATUS_OPTIMAL;
