@@ -179,7 +179,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           8       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        147       5       1  UNBOUNDED     -4245.111   -1.000e+307
+        263       5       1  UNBOUNDED     -4245.111   -1.000e+307
  
  Running dual solver...
  
