@@ -10,6 +10,7 @@
 
 #include "row_written.h"
 #include "sdp.h"
+#include "sdp_claim_centre.h"
 #include "sdp_claim_repair.h"
 #include "sdp_polish.h"
 #include "sdp_pool.h"
@@ -230,7 +231,9 @@ bool holdsOrRepaired(const Model& m, const std::vector<double>& lo, const std::v
   return claimPointHolds(m, x, sizes);
 }
 
-void holdClaimAsWritten(const Model& m, const std::vector<double>& lo,
+namespace {
+
+void holdPointAsWritten(const Model& m, const std::vector<double>& lo,
                         const std::vector<double>& up, const std::vector<double>& sizes,
                         SdpPricing pricing, NlpOutcome& out) {
   if (withinColumnBox(lo, up, out.x) && claimPointHolds(m, out.x, sizes)) return;
@@ -262,6 +265,22 @@ void holdClaimAsWritten(const Model& m, const std::vector<double>& lo,
   out.x = std::move(held);
   refreshPoint(m, out);
   out.feasible = true;
+  out.status = QORDA_STATUS_FEASIBLE;
+}
+
+}  // namespace
+
+// A claim whose objective's terms cancel is first taken to their least value
+// (claimAtCentre), which proves it outright; any other must hold its point as written
+// and lie within its rounding of its bound (claimWithinRounding), or it is a point.
+void holdClaimAsWritten(const Model& m, const std::vector<double>& lo,
+                        const std::vector<double>& up, const std::vector<double>& sizes,
+                        SdpPricing pricing, NlpOutcome& out) {
+  if (claimAtCentre(m, lo, up, sizes, out, &pricing)) return;
+  holdPointAsWritten(m, lo, up, sizes, std::move(pricing), out);
+  if (out.rc != QORDA_OK || out.status != QORDA_STATUS_OPTIMAL || claimWithinRounding(m, out, sizes))
+    return;
+  out.rc = QORDA_ERR_NUMERIC;
   out.status = QORDA_STATUS_FEASIBLE;
 }
 

@@ -16,13 +16,23 @@ bool polishQuadraticRows(const Model& m, const std::vector<double>& lo,
                          const std::vector<double>& up, std::vector<double>& x);
 
 // An optimum's claim held to what its point must hold: each row as written and to 1e-7 of
-// its own terms (and its matrices to matricesHeldOwn while a MatricesHeldOwn lives). out is unchanged when its point holds them; else its point is polished
-// (quadratic rows by Newton steps) and the claim kept when the polished point holds them and
-// still meets the bound the multipliers prove (pricing); else out is a point without a
-// claim when it holds the model to its usual tolerance, or no point.
+// its own terms (and its matrices to matricesHeldOwn while a MatricesHeldOwn lives). A
+// claim whose objective's terms cancel at its point is first taken to their least value
+// (claimAtCentre), which proves it. Else out is unchanged when its point holds them;
+// else its point is polished (quadratic rows by Newton steps) and the claim kept when
+// the polished point holds them and still meets the bound the multipliers prove
+// (pricing); else out is a point without a claim when it holds the model to its usual
+// tolerance, or no point. A claim kept must lie within its rounding of out.bound
+// (claimWithinRounding), or it is a point.
 void holdClaimAsWritten(const Model& m, const std::vector<double>& lo,
                         const std::vector<double>& up, const std::vector<double>& sizes,
                         SdpPricing pricing, NlpOutcome& out);
+
+// Whether x holds what a claim's point must: each quadratic row as written and to a
+// share of its own terms, every row to a share of its own terms, every row and matrix to
+// a share of its size in the data (sizes), and its matrices to their own diagonals while
+// a MatricesHeldOwn lives.
+bool claimPointHolds(const Model& m, const std::vector<double>& x, const std::vector<double>& sizes);
 
 // Whether x, in its box, holds what a claim's point must; else x is repaired in the
 // model's units (repairClaimPoint; rows: its linear rows held too) and checked again.

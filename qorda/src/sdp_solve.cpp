@@ -15,6 +15,7 @@
 #include "sdp_budget.h"
 #include "sdp_build.h"
 #include "sdp_centre.h"
+#include "sdp_claim_centre.h"
 #include "sdp_claim_bound.h"
 #include "sdp_claim_point.h"
 #include "sdp_compact.h"
@@ -465,6 +466,11 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   readAnswer(m, scaling, layout, compact, r, out, &pricing, plan.shift);
   const std::vector<double> sizes = compact ? plan.sizes : scaledSizes(plan.sizes, *layout, scaling);
   zeroApexMatrices(m, sizes, out, pricing);
+  // A point whose objective's squares cancel, taken to their least value, proves itself.
+  if (claimAtCentre(m, plan.lo, plan.up, sizes, out, &pricing)) {
+    if (progressStops(m)) out.rc = QORDA_ERR_INTERRUPTED;
+    return;
+  }
   const bool strict = pricesHold(m, pricing, plan.lo, plan.up, sizes) ||
                       claimAtRepairedPoint(m, plan.lo, plan.up, sizes, pricing, out);
   NlpOutcome before;

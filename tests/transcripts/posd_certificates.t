@@ -103,13 +103,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-        305    OPTIMAL     1.000e+08         0.000
+          4    OPTIMAL     1.000e+08         0.000
  
   Global optimal solution found.
   Objective value:                             0.1000000E+09
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           305
-  Elapsed runtime seconds:                          0.09
+  Total solver iterations:                             4
+  Elapsed runtime seconds:                          0.04
   Model is convex SDP.
  
 : 
@@ -140,7 +140,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          14       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         53       4       0    OPTIMAL       100.000       100.000
+         37       4       0    OPTIMAL       100.000       100.000
  
  Running dual solver...
   Global optimal solution found.
@@ -148,8 +148,8 @@ QUIT
   Objective bound:                              100.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            53
-  Elapsed runtime seconds:                          0.88
+  Total solver iterations:                            37
+  Elapsed runtime seconds:                          0.27
   Model is convex SDP.
  
 : 

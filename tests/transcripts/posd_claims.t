@@ -31,16 +31,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          11       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        243       4       0    OPTIMAL         0.000         0.000
+         24       3       1    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             0.0000000
   Objective bound:                             0.0000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               3
-  Total solver iterations:                           243
-  Elapsed runtime seconds:                          2.77
+  Extended solver steps:                               2
+  Total solver iterations:                            24
+  Elapsed runtime seconds:                          0.19
   Model is convex SDP.
  
 : 

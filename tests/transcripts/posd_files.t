@@ -206,13 +206,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          13    UNKNOWN         0.000         0.000
-         91    OPTIMAL         1.000         0.000
+         61    OPTIMAL         1.000         0.000
  
   Global optimal solution found.
   Objective value:                              1.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            91
-  Elapsed runtime seconds:                          0.16
+  Total solver iterations:                            61
+  Elapsed runtime seconds:                          0.04
   Model is convex SDP.
  
 : 

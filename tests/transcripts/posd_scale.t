@@ -154,13 +154,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-         79    OPTIMAL         0.000         0.000
+         15    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            79
-  Elapsed runtime seconds:                          0.42
+  Total solver iterations:                            15
+  Elapsed runtime seconds:                          0.07
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -177,7 +177,7 @@ QUIT
   Objective value:                             -1.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            36
-  Elapsed runtime seconds:                          0.18
+  Elapsed runtime seconds:                          0.12
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -194,7 +194,7 @@ QUIT
   Objective value:                             0.2000000E-02
   Infeasibilities:                             0.0000000
   Total solver iterations:                            84
-  Elapsed runtime seconds:                          0.52
+  Elapsed runtime seconds:                          0.36
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -211,14 +211,14 @@ QUIT
   Objective value:                             -9.110434
   Infeasibilities:                             0.0000000
   Total solver iterations:                            75
-  Elapsed runtime seconds:                          0.65
+  Elapsed runtime seconds:                          0.46
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                             -9.110434
   Infeasibilities:                             0.0000000
   Total solver iterations:                            75
-  Elapsed runtime seconds:                          0.65
+  Elapsed runtime seconds:                          0.46
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -466,13 +466,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          10    UNKNOWN         0.000         0.000
-         54    OPTIMAL        -5.000         0.000
+         16    OPTIMAL        -5.000         0.000
  
   Global optimal solution found.
   Objective value:                             -5.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            54
-  Elapsed runtime seconds:                          1.30
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.22
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -483,16 +483,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          10       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        249       7       5    OPTIMAL        -5.000        -5.000
+        137       9       7    OPTIMAL        -5.000        -5.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             -5.000000
   Objective bound:                             -5.000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               6
-  Total solver iterations:                           249
-  Elapsed runtime seconds:                          3.16
+  Extended solver steps:                               8
+  Total solver iterations:                           137
+  Elapsed runtime seconds:                          0.84
   Model is convex SDP.
  
 : 

@@ -36,18 +36,18 @@ QUIT
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
-                                X( 1, 1)        7.999999           0.0000000
+                                X( 1, 1)        8.000000           0.0000000
                                 X( 2, 1)        4.000000           0.0000000
                                 X( 2, 2)        2.000000           0.0000000
  
@@ -188,19 +188,19 @@ QUIT
  
       Iters     Status     Objective        Suminf
          13    UNKNOWN         0.000         0.000
-         56    OPTIMAL         0.000         0.000
+         13    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            56
+  Total solver iterations:                            13
   Elapsed runtime seconds:                          0.02
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            56
+  Total solver iterations:                            13
   Elapsed runtime seconds:                          0.02
   Model is convex SDP.
  

@@ -82,20 +82,20 @@ QUIT
  
       Iters     Status     Objective        Suminf
          13    UNKNOWN         0.000         0.000
-         56    OPTIMAL         0.000         0.000
+         13    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            56
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                            13
+  Elapsed runtime seconds:                          0.03
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            56
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                            13
+  Elapsed runtime seconds:                          0.03
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost

@@ -33,12 +33,12 @@ QUIT
  
       Iters     Status     Objective        Suminf
          11    UNKNOWN         0.000         0.000
-         59    OPTIMAL     10000.000         0.000
+         11    OPTIMAL     10000.000         0.000
  
   Global optimal solution found.
   Objective value:                              10000.00
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            59
+  Total solver iterations:                            11
   Elapsed runtime seconds:                          0.03
   Model is convex SDP.
  
@@ -76,13 +76,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          11    UNKNOWN         0.000         0.000
-         59    OPTIMAL    -30000.000         0.000
+         11    OPTIMAL    -30000.000         0.000
  
   Global optimal solution found.
   Objective value:                             -30000.00
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            59
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                            11
+  Elapsed runtime seconds:                          0.05
   Model is convex SDP.
  
 STATUS 0 OBJBND  -30000.000000000000 Y   30000.000000000000
