@@ -17,6 +17,7 @@
 #include "sdp_centre.h"
 #include "sdp_claim_centre.h"
 #include "sdp_claim_bound.h"
+#include "sdp_claim_curve.h"
 #include "sdp_claim_point.h"
 #include "sdp_compact.h"
 #include "sdp_eliminate.h"
@@ -1086,6 +1087,8 @@ int solveSdp(Model& m, int& status) {
   // trouble is no failure of the solve then (the caller would drop the point with the
   // error). Without such a bound the objective may fall along a curve: that stays one.
   if (o.rc == QORDA_ERR_NUMERIC && o.status == QORDA_STATUS_FEASIBLE && boundNearPoint(m, o)) o.rc = QORDA_OK;
+  // A claim a point on the cone's curved face beats stands only where it meets its bound.
+  vetClaimOnCurve(m, o);
   storeOutcome(m, o);
   storeClaimBound(m, o);
   status = o.status;
