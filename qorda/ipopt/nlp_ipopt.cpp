@@ -712,7 +712,8 @@ class ModelNlp : public Ipopt::TNLP {
       scaleToStart(colScale_, lo_, up_, shift_, x0_, mode > 1.0);
     colScale_.resize(static_cast<size_t>(m_.nVars) + (padColumn_ ? 1 : 0), 1.0);
     rowScale_ = rowScales(m_, colScale_);
-    scaled_ = std::any_of(colScale_.begin(), colScale_.end(), [](double v) { return v != 1.0; });
+    scaled_ = std::any_of(colScale_.begin(), colScale_.end(), [](double v) { return v != 1.0; }) ||
+              std::any_of(rowScale_.begin(), rowScale_.end(), [](double v) { return v != 1.0; });
     const double callerScale = paramDouble(m_, kParObjectiveScale, 0.0);
     if (x0_.size() < static_cast<size_t>(m_.nVars)) return;
     if (!(callerScale > 0.0 && std::isfinite(callerScale)) && !hasIntegerColumns()) {

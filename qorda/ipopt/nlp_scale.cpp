@@ -14,6 +14,11 @@ namespace {
 // so that ordinary models run as before.
 constexpr double kLargeColumn = 1e2;
 constexpr double kSmallColumn = 1e-2;
+// A linear or quadratic row whose coefficients or right-hand side reach this is run at
+// size 1 whatever its columns' sizes: the solver's feasibility tolerance is absolute, and
+// a demand row of coefficients 1e13 (its terms 7e15) can be held no closer than its
+// rounding, 1, so that the run went on to its cap at the optimum.
+constexpr double kLargeRow = 1e6;
 
 bool usable(double v) { return v > 0.0 && std::isfinite(v); }
 
@@ -140,7 +145,9 @@ void scaleToStart(std::vector<double>& scale, const std::vector<double>& lo, con
 
 std::vector<double> rowScales(const Model& m, const std::vector<double>& colScale) {
   std::vector<double> scale(static_cast<size_t>(m.nCons), 1.0);
-  if (std::all_of(colScale.begin(), colScale.end(), [](double s) { return s == 1.0; })) return scale;
+  // Columns of ordinary size leave rows of ordinary size as they are; a row of
+  // coefficients past kLargeRow is still brought to size 1.
+  const bool columnsKept = std::all_of(colScale.begin(), colScale.end(), [](double s) { return s == 1.0; });
   auto at = [&](int j) { return j >= 0 && static_cast<size_t>(j) < colScale.size() ? colScale[static_cast<size_t>(j)] : 1.0; };
   for (int i = 0; i < m.nCons; ++i) {
     const RowParts& p = m.rows[static_cast<size_t>(i)];
@@ -150,7 +157,7 @@ std::vector<double> rowScales(const Model& m, const std::vector<double>& colScal
       size = std::max(size, std::fabs(p.coefs[k]) * at(p.cols[k]));
     for (const QTerm& q : p.quad)
       size = std::max(size, std::fabs(q.coef) * at(q.a) * at(q.b));
-    if (usable(size)) scale[static_cast<size_t>(i)] = 1.0 / powerOfTwoNear(size);
+    if (usable(size) && (!columnsKept || size >= kLargeRow)) scale[static_cast<size_t>(i)] = 1.0 / powerOfTwoNear(size);
   }
   return scale;
 }
