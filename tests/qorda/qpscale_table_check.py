@@ -159,16 +159,20 @@ def ed_model(pmin, pmax, a, b, demand, f, limit, k):
 # ---- near-collinear least squares --------------------------------------------------
 
 def ls_data(rng):
-    m = int(rng.integers(15, 40))
-    x1 = rng.normal(0, 3, m).round(4)
-    x2 = (x1 + rng.normal(0, 1e-4, m)).round(8)  # nearly equal to x1
-    y = (1.5 + 2 * x1 - 0.5 * x2 + rng.normal(0, 0.2, m)).round(5)
+    m = int(rng.integers(8, 60))
+    x1 = rng.normal(0, 10.0 ** int(rng.integers(-2, 3)), m)
+    x2 = x1 * (1 + 10.0 ** int(rng.integers(-9, -3)) * rng.normal(size=m))  # nearly equal to x1
+    y = 1.5 + 2 * x1 - 0.5 * x2 + rng.normal(0, 0.2, m)
     twice = int(rng.integers(0, m))
     return x1, x2, y, twice
 
 
 def ls_optimum(x1, x2, y, twice):
-    design = np.column_stack([np.ones(len(y)), x1, x2])
+    """The residual sum of squares of y's projection on the span of 1, X1, X2, taken as
+    the span of 1, X1 and X2 - X1 (each column at norm 1): the same space, the difference
+    exact in floating point (Sterbenz) and of full rank where X1 and X2 nearly agree."""
+    design = np.column_stack([np.ones(len(y)), x1, x2 - x1])
+    design /= np.linalg.norm(design, axis=0)
     coef = np.linalg.lstsq(design, y, rcond=None)[0]
     r = y - design @ coef
     return float(r @ r)
@@ -236,7 +240,7 @@ def cases(seed):
             continue
         for k in ROW_SCALES:
             yield f"ed{s} rows*{k}", lambda d=data, k=k: ed_model(*d, k), want
-    for s in range(4):
+    for s in range(8):
         data = ls_data(rng)
         want = ls_optimum(*data)
         for k in ("1", "1E6"):
