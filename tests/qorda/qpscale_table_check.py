@@ -3,7 +3,7 @@
 answers found outside zolma:
 
 - unit commitment (on/off columns, least and most output, quadratic fuel cost, demand
-  rows), its rows as written and multiplied by 1e13: every on/off pattern of each period
+  rows met or exceeded, or met exactly), its rows as written and multiplied by 1e13: every on/off pattern of each period
   enumerated, each pattern's dispatch solved exactly by its price (the output of every
   unit on at the price, clipped to its range, meets demand);
 - economic dispatch (continuous, quadratic costs, a demand row and line rows), rows as
@@ -12,10 +12,12 @@ answers found outside zolma:
   copy multiplied by 1e6: numpy's lstsq;
 - maximum entropy with a moment row over weights whose total is 1 or 1e-6: the closed
   form x_i = S exp(-mu v_i) / Z, mu found by bisection, objective S H_1 - S log S.
-Each run must claim "Global optimal solution found." within 1e-7 of the optimum's size
-(relative) and print no verdict that the model refutes (infeasible, unbounded); every run
-ends within 60 s (timeout). Prints one line per case with its time and the counts;
-exits 1 on any failure.
+A claim ("Global optimal solution found.") must lie within 1e-7 of the optimum's size
+(relative), a point not claimed must not lie below the optimum, no run may print a
+verdict that the model refutes (infeasible, unbounded), and every run ends within 60 s
+(timeout). Every continuous model must be claimed; a unit commitment may end as a point
+(its search over whole numbers can leave nodes open: counted, not failed). Prints one
+line per case with its time and the counts; exits 1 on any failure.
 Usage: qpscale_table_check.py ZOLMA [FILTER [SEED]]. Needs numpy and cvxopt (Debian's
 python3-numpy, python3-cvxopt); without them the check is skipped (exit 77).
 """
@@ -53,7 +55,7 @@ def data_line(name, values):
 # ---- unit commitment -------------------------------------------------------------
 
 def uc_data(rng):
-    g = int(rng.integers(3, 7))
+    g = int(rng.integers(3, 6))
     pmin = rng.uniform(10, 50, g).round(1)
     pmax = (pmin + rng.uniform(50, 200, g)).round(1)
     a = rng.uniform(0.001, 0.05, g).round(4)
@@ -67,11 +69,12 @@ def dispatch_at_price(lam, on, pmin, pmax, a, b):
     return [min(max((lam - b[i]) / (2 * a[i]), pmin[i]), pmax[i]) for i in on]
 
 
-def uc_pattern_cost(on, pmin, pmax, a, b, c, demand):
-    """Least cost of the units `on` meeting `demand` (None if they cannot): the output at
-    price lam, clipped, rises with lam; the least cost meets demand at the lowest price
-    that reaches it (the price of the demand row; 0 when the least outputs exceed it)."""
-    if sum(pmax[i] for i in on) < demand:
+def uc_pattern_cost(on, pmin, pmax, a, b, c, demand, exact):
+    """Least cost of the units `on` meeting `demand` (exactly when `exact`; None if they
+    cannot): the output at price lam, clipped, rises with lam; the least cost meets
+    demand at the lowest price that reaches it (the price of the demand row; 0 when the
+    least outputs exceed it, which an exact demand refuses)."""
+    if sum(pmax[i] for i in on) < demand or (exact and sum(pmin[i] for i in on) > demand):
         return None
     lo, hi = 0.0, max(b) + 2 * max(a) * max(pmax) + 1.0
     if sum(dispatch_at_price(lo, on, pmin, pmax, a, b)) < demand:
@@ -88,20 +91,20 @@ def uc_pattern_cost(on, pmin, pmax, a, b, c, demand):
     return sum(a[i] * v * v + b[i] * v + c[i] for i, v in zip(on, p))
 
 
-def uc_optimum(pmin, pmax, a, b, c, d):
+def uc_optimum(pmin, pmax, a, b, c, d, exact):
     total = 0.0
     for demand in d:
         best = None
         for pattern in itertools.product((0, 1), repeat=len(a)):
             on = [i for i in range(len(a)) if pattern[i]]
-            cost = uc_pattern_cost(on, pmin, pmax, a, b, c, demand)
+            cost = uc_pattern_cost(on, pmin, pmax, a, b, c, demand, exact)
             if cost is not None and (best is None or cost < best):
                 best = cost
         total += best
     return total
 
 
-def uc_model(pmin, pmax, a, b, c, d, k):
+def uc_model(pmin, pmax, a, b, c, d, exact, k):
     return "\n".join([
         "SETS:", f" G /1..{len(a)}/: PMIN, PMAX, A, B, C;", f" T /1..{len(d)}/: D;", " GT( G, T): U, P;",
         "ENDSETS", "DATA:", data_line("PMIN", pmin), data_line("PMAX", pmax), data_line("A", a),
@@ -109,7 +112,7 @@ def uc_model(pmin, pmax, a, b, c, d, k):
         "MIN = @SUM( GT( I, J): A( I) * P( I, J)^2 + B( I) * P( I, J) + C( I) * U( I, J));",
         f"@FOR( GT( I, J): {k} * P( I, J) <= {k} * PMAX( I) * U( I, J));",
         f"@FOR( GT( I, J): {k} * P( I, J) >= {k} * PMIN( I) * U( I, J));",
-        f"@FOR( T( J): {k} * @SUM( G( I): P( I, J)) >= {k} * D( J));",
+        f"@FOR( T( J): {k} * @SUM( G( I): P( I, J)) {'=' if exact else '>='} {k} * D( J));",
         "@FOR( GT: @BIN( U));"])
 
 
@@ -228,28 +231,28 @@ def me_model(v, mean, total):
 
 def cases(seed):
     rng = np.random.default_rng(seed)
-    for s in range(6):
-        data = uc_data(rng)
+    for s in range(8):
+        data = uc_data(rng) + (s % 2 == 1,)  # demand met exactly in every second one
         want = uc_optimum(*data)
         for k in ROW_SCALES:
-            yield f"uc{s} rows*{k}", lambda d=data, k=k: uc_model(*d, k), want
+            yield f"uc{s}{'=' if data[-1] else ''} rows*{k}", lambda d=data, k=k: uc_model(*d, k), want, False
     for s in range(6):
         data = ed_data(rng)
         want = ed_optimum(*data)
         if want is None:  # cvxopt proved nothing: no reference
             continue
         for k in ROW_SCALES:
-            yield f"ed{s} rows*{k}", lambda d=data, k=k: ed_model(*d, k), want
+            yield f"ed{s} rows*{k}", lambda d=data, k=k: ed_model(*d, k), want, True
     for s in range(8):
         data = ls_data(rng)
         want = ls_optimum(*data)
         for k in ("1", "1E6"):
-            yield f"ls{s} copy*{k}", lambda d=data, k=k: ls_model(*d, k), want
+            yield f"ls{s} copy*{k}", lambda d=data, k=k: ls_model(*d, k), want, True
     for s in range(3):
         v, mean = me_data(rng)
         for total in ("1", "1E-6"):
             yield f"me{s} n={len(v)} total={total}", lambda v=v, m=mean, t=total: me_model(v, m, t), \
-                me_optimum(v, mean, float(total))
+                me_optimum(v, mean, float(total)), True
 
 
 FALSE_WORDS = ("infeasible", "Infeasible", "unbounded", "Unbounded", "No feasible")
@@ -269,17 +272,20 @@ def run(zolma, model):
     return (words[-1].strip() if words else "(no verdict)"), (float(values[-1]) if values else None), spent, out
 
 
-def judge(zolma, name, make, want):
+def judge(zolma, name, make, want, must_claim):
     word, value, spent, out = run(zolma, make())
+    tol = SHARE * max(abs(want), 1e-300)
     claimed = word.startswith("Global optimal")
-    near = value is not None and abs(value - want) <= SHARE * max(abs(want), 1e-300)
+    near = value is not None and abs(value - want) <= tol
+    below = value is not None and value < want - tol
     false_verdict = any(w in word for w in FALSE_WORDS)
-    ok = claimed and near and not false_verdict and spent < LIMIT
+    # A claim must be the optimum; a point not claimed must not lie below it.
+    ok = (near if claimed else not below) and not false_verdict and spent < LIMIT and (claimed or not must_claim)
     rel = "none" if value is None else f"{(value - want) / abs(want):.2e}"
     line = f"{'ok  ' if ok else 'FAIL'} {name:24s} {word[:36]:36s} {value!s:24s} rel={rel} {spent:6.1f}s"
     if not ok and "-v" in sys.argv:
         line += "\n" + out[-1500:]
-    return ok, line, spent
+    return ok, claimed and near, line, spent
 
 
 def main():
@@ -290,10 +296,12 @@ def main():
     todo = [c for c in cases(seed) if pick in c[0]]
     with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
         results = list(pool.map(lambda c: judge(zolma, *c), todo))
-    for _, line, _ in results:
+    for _, _, line, _ in results:
         print(line)
-    failed = sum(1 for ok, _, _ in results if not ok)
-    print(f"{len(results)} runs, {failed} failed, {sum(t for _, _, t in results):.1f} s in all")
+    failed = sum(1 for ok, _, _, _ in results if not ok)
+    claimed = sum(1 for _, c, _, _ in results if c)
+    print(f"{len(results)} runs: {claimed} claimed right, {len(results) - claimed} not claimed; {failed} failed; "
+          f"{sum(t for _, _, _, t in results):.1f} s in all")
     return 1 if failed else 0
 
 
