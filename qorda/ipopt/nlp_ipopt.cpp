@@ -58,9 +58,6 @@ constexpr double kLargestRowScale = 1e13;
 // Violation of a linear row, as a share of its largest coefficient, that a point may
 // show (the feasibility tolerance of the row scaled to size 1).
 constexpr double kOwnRowShare = 1e-6;
-// Set while a run scales its rows of large coefficients to size 1 (rowScales), as
-// scaled columns would (runs are one at a time, under ipoptMutex).
-bool largeRowsToOne = false;
 // Set while a run scales every row to size 1 (runs are one at a time, under ipoptMutex).
 bool rowsToOne = false;
 // Nonlinear columns of a row up to which its Hessian block is declared whole.
@@ -714,9 +711,8 @@ class ModelNlp : public Ipopt::TNLP {
     if (const double mode = paramDouble(m_, kParColumnsAtStart, 0.0); mode > 0.0)
       scaleToStart(colScale_, lo_, up_, shift_, x0_, mode > 1.0);
     colScale_.resize(static_cast<size_t>(m_.nVars) + (padColumn_ ? 1 : 0), 1.0);
-    rowScale_ = rowScales(m_, colScale_, largeRowsToOne);
-    scaled_ = std::any_of(colScale_.begin(), colScale_.end(), [](double v) { return v != 1.0; }) ||
-              std::any_of(rowScale_.begin(), rowScale_.end(), [](double v) { return v != 1.0; });
+    rowScale_ = rowScales(m_, colScale_);
+    scaled_ = std::any_of(colScale_.begin(), colScale_.end(), [](double v) { return v != 1.0; });
     const double callerScale = paramDouble(m_, kParObjectiveScale, 0.0);
     if (x0_.size() < static_cast<size_t>(m_.nVars)) return;
     if (!(callerScale > 0.0 && std::isfinite(callerScale)) && !hasIntegerColumns()) {
@@ -1539,39 +1535,6 @@ void settleWithRowsToOne(Model& m, const std::vector<double>& lo, const std::vec
     out = std::move(again);
 }
 
-// Whether a linear or quadratic row's coefficients or right-hand side reach 1e6 where no
-// column is scaled (the rows a largeRowsToOne run scales).
-bool hasLargeRows(const Model& m, const std::vector<double>& lo, const std::vector<double>& up) {
-  const std::vector<double> cols = columnScales(m, lo, up, std::vector<double>(static_cast<size_t>(m.nVars), 0.0));
-  if (std::any_of(cols.begin(), cols.end(), [](double v) { return v != 1.0; })) return false;
-  const std::vector<double> rows = rowScales(m, cols, true);
-  return std::any_of(rows.begin(), rows.end(), [](double v) { return v != 1.0; });
-}
-
-// A run that ended at no point of its rows by the solver's absolute tolerance, where
-// rows of coefficients past 1e6 stand at their own sizes, is run again from its point
-// with those rows scaled to size 1 (and held in their own sizes); that run replaces it
-// when it ends at a point. A demand row of coefficients 1e13 (its terms 7e15) can be held
-// no closer than its rounding, about 1: an economic dispatch so written ran to its
-// iteration cap at its optimum, and ended as a point 9% above it.
-void settleLargeRowsToOne(Model& m, const std::vector<double>& lo, const std::vector<double>& up, bool proven,
-                          NlpOutcome& out) {
-  // A run stopped by the solver's own iteration cap (no caller's limit) is one too: at
-  // such rows it spent them short of the tolerance.
-  const bool ownCap = out.rc == QORDA_ERR_ITERATION_LIMIT && paramInt(m, kParNlpIterations, -1) < 0 &&
-                      paramInt(m, QORDA_PAR_LP_ITERLIM, -1) < 0;
-  if ((out.rc != QORDA_OK && !ownCap) || out.feasible || out.x.size() != static_cast<size_t>(m.nVars) ||
-      !hasLargeRows(m, lo, up))
-    return;
-  NlpOutcome again;
-  largeRowsToOne = true;
-  runIpopt(m, lo, up, out.x, proven, false, again);
-  largeRowsToOne = false;
-  again.iterations += out.iterations;
-  if (again.rc == QORDA_ERR_INTERRUPTED || (again.rc == QORDA_OK && again.feasible)) out = std::move(again);
-  else out.iterations = again.iterations;
-}
-
 // A proven optimum reached by a run that scaled its objective down (the gradient at the
 // start past 100) met Ipopt's tolerance scaled up by as much: from Y = 4e7 a valley
 // whose slope of 1.8e-4 lay under it was left at 7073, its optimum 0. A run from the
@@ -1611,7 +1574,6 @@ void solveLocalIpopt(Model& m, const std::vector<double>& lo, const std::vector<
     out = std::move(again);
   }
   if (proven && scaledDown && solvedStatus(out.status) && out.feasible) confirmScaledOptimum(m, lo, up, proven, out);
-  settleLargeRowsToOne(m, lo, up, proven, out);
   if ((rowsSuspect || paramDouble(m, kParRowsToOne, 0.0) > 0.0) && out.rc == QORDA_OK)
     settleWithRowsToOne(m, lo, up, proven, out);
   if (failedAtStart(out)) {

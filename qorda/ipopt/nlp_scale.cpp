@@ -14,9 +14,6 @@ namespace {
 // so that ordinary models run as before.
 constexpr double kLargeColumn = 1e2;
 constexpr double kSmallColumn = 1e-2;
-// A linear or quadratic row whose coefficients or right-hand side reach this can be run
-// at size 1 whatever its columns' sizes (rowScales' largeRows).
-constexpr double kLargeRow = 1e6;
 
 bool usable(double v) { return v > 0.0 && std::isfinite(v); }
 
@@ -141,12 +138,9 @@ void scaleToStart(std::vector<double>& scale, const std::vector<double>& lo, con
   }
 }
 
-std::vector<double> rowScales(const Model& m, const std::vector<double>& colScale, bool largeRows) {
+std::vector<double> rowScales(const Model& m, const std::vector<double>& colScale) {
   std::vector<double> scale(static_cast<size_t>(m.nCons), 1.0);
-  // Columns of ordinary size leave rows of ordinary size as they are; with largeRows a
-  // row of coefficients past kLargeRow is still brought to size 1.
-  const bool columnsKept = std::all_of(colScale.begin(), colScale.end(), [](double s) { return s == 1.0; });
-  if (columnsKept && !largeRows) return scale;
+  if (std::all_of(colScale.begin(), colScale.end(), [](double s) { return s == 1.0; })) return scale;
   auto at = [&](int j) { return j >= 0 && static_cast<size_t>(j) < colScale.size() ? colScale[static_cast<size_t>(j)] : 1.0; };
   for (int i = 0; i < m.nCons; ++i) {
     const RowParts& p = m.rows[static_cast<size_t>(i)];
@@ -156,7 +150,7 @@ std::vector<double> rowScales(const Model& m, const std::vector<double>& colScal
       size = std::max(size, std::fabs(p.coefs[k]) * at(p.cols[k]));
     for (const QTerm& q : p.quad)
       size = std::max(size, std::fabs(q.coef) * at(q.a) * at(q.b));
-    if (usable(size) && (!columnsKept || size >= kLargeRow)) scale[static_cast<size_t>(i)] = 1.0 / powerOfTwoNear(size);
+    if (usable(size)) scale[static_cast<size_t>(i)] = 1.0 / powerOfTwoNear(size);
   }
   return scale;
 }

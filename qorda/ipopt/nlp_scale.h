@@ -26,10 +26,9 @@ void scaleToStart(std::vector<double>& scale, const std::vector<double>& lo, con
                   const std::vector<double>& shift, const std::vector<double>& x0, bool small);
 
 // Per constraint row, the factor its value is multiplied by: the inverse of the size of a
-// linear or quadratic row (its right-hand side and its coefficients in the scaled columns)
-// where some column is scaled, or, with largeRows, where that size reaches 1e6 when none
-// is; 1 for other rows.
-std::vector<double> rowScales(const Model& m, const std::vector<double>& colScale, bool largeRows = false);
+// linear or quadratic row (its right-hand side and its coefficients in the scaled columns);
+// 1 for other rows.
+std::vector<double> rowScales(const Model& m, const std::vector<double>& colScale);
 
 // The power of 2 nearest to size (size > 0 and finite).
 double powerOfTwoNear(double size);
