@@ -193,8 +193,7 @@ def ls_model(x1, x2, y, twice, k):
 
 # ---- maximum entropy ---------------------------------------------------------------
 
-def me_data(rng):
-    n = int(rng.choice([200, 2000, 20000]))
+def me_data(rng, n):
     v = rng.uniform(0, 1, n).round(6)
     mean = float(rng.uniform(0.2, 0.45))
     return v, mean
@@ -248,8 +247,8 @@ def cases(seed):
         want = ls_optimum(*data)
         for k in ("1", "1E6"):
             yield f"ls{s} copy*{k}", lambda d=data, k=k: ls_model(*d, k), want, True
-    for s in range(3):
-        v, mean = me_data(rng)
+    for s, n in enumerate((200, 2000, 20000)):
+        v, mean = me_data(rng, n)
         for total in ("1", "1E-6"):
             yield f"me{s} n={len(v)} total={total}", lambda v=v, m=mean, t=total: me_model(v, m, t), \
                 me_optimum(v, mean, float(total)), True
