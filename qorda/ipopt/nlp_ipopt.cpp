@@ -1194,6 +1194,10 @@ void mapReturn(Ipopt::SolverReturn r, bool stopped, bool proven, NlpOutcome& o) 
 // matching and scaling.
 constexpr int kLargeQpColumns = 10000;
 
+// Columns from which a proven convex model's Newton systems are factored without MUMPS's
+// weighted matching.
+constexpr int kConvexUnmatchedColumns = 1000;
+
 // Set while a run repeats, with the line search, one whose predictor-corrector steps
 // ran into Ipopt's own iteration cap (runs are one at a time, under ipoptMutex).
 bool plainSteps = false;
@@ -1268,6 +1272,14 @@ void configure(Ipopt::IpoptApplication& app, Model& m) {
       opt->SetIntegerValue("mumps_scaling", 0);
     }
   }
+  // On any proven convex model of many columns MUMPS's weighted matching is left out too
+  // (its scaling stays): the Newton system's first block is the positive Hessian plus
+  // the barrier's terms, which needs no matching for stable pivots. With it, a maximum
+  // entropy of 20,000 weights whose total is 1e-6 (a moment row beside it, its columns
+  // scaled) factored ever larger fronts, its cost growing with the square of the
+  // columns: 45 s and 1.3 GB where total 1 took 1 s and 54 MB; without it 1.3 s and 52 MB.
+  if ((m.convexity == 1 || m.convexity == 4) && m.nVars >= kConvexUnmatchedColumns)
+    opt->SetIntegerValue("mumps_permuting_scaling", 0);
   if (const double scale = paramDouble(m, kParObjectiveScale, 0.0); scale > 0.0 && std::isfinite(scale))
     opt->SetNumericValue("obj_scaling_factor", scale);
   if (paramInt(m, kParDerivatives, 2) == 0)

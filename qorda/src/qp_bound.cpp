@@ -69,6 +69,9 @@ constexpr double kCoefShare = 1e-4;
 // simplex's 1e-7 says nothing of a side below 1e-5): it is held in its own size. A row
 // of right-hand side 0 is not, its size being only the rounding of its columns.
 constexpr double kSmallRowSize = 1e-5;
+// A row's numbers may differ from another's times a factor by this share of themselves
+// and still be that row written again: the rounding of their products with the factor.
+constexpr double kCopyShare = 2e-15;
 
 // w times a part at x. The rounding of each product w a_t is carried into its term: a
 // multiplier of 600 on a coefficient of 5e3 at a column of 1.7e9 otherwise put 0.5 into
@@ -694,20 +697,63 @@ double largestCoefficient(const RowParts& r) {
   return c;
 }
 
+namespace {
+
+// Whether row i holds at x by its own coefficients (rowsHoldByParts).
+bool rowHoldsByParts(const Model& m, int i, const std::vector<double>& x, double tolerance, double quadShare) {
+  const RowParts& r = m.rows[static_cast<std::size_t>(i)];
+  const char type = m.rowType[static_cast<std::size_t>(i)];
+  if (r.nonlinear || type == 'N') return true;
+  ExactSum sum;
+  addParts(r, x, 1.0, sum);
+  const double v = sum.value();
+  const double share = !r.quad.empty() && quadShare > 0.0 ? std::min(quadShare, kCoefShare) : kCoefShare;
+  const double tol = std::max(std::min(tolerance, share * largestCoefficient(r)), kPartsShare * std::fabs(r.constant));
+  return std::isfinite(v) && !((type == 'L' || type == 'E') && v > tol) && !((type == 'G' || type == 'E') && v < -tol);
+}
+
+// Whether linear row i is linear row e times a factor t > 0 (an equation: any t), up to
+// the rounding of each product with t: every coefficient and the constant within
+// kCopyShare of themselves, over the same columns in the same order.
+bool multipleOfRow(const Model& m, int i, int e) {
+  const RowParts& r = m.rows[static_cast<std::size_t>(i)];
+  const RowParts& q = m.rows[static_cast<std::size_t>(e)];
+  if (!q.linear() || q.cols != r.cols || q.coefs.size() != r.coefs.size() || r.coefs.empty()) return false;
+  std::size_t big = 0;
+  for (std::size_t t = 1; t < q.coefs.size(); ++t)
+    if (std::fabs(q.coefs[t]) > std::fabs(q.coefs[big])) big = t;
+  if (q.coefs[big] == 0.0) return false;
+  const double t = r.coefs[big] / q.coefs[big];
+  const char ti = m.rowType[static_cast<std::size_t>(i)], te = m.rowType[static_cast<std::size_t>(e)];
+  if (!std::isfinite(t) || t == 0.0 || (ti != 'E' && (ti != te || t < 0.0))) return false;
+  if (ti == 'E' && te != 'E') return false;
+  auto near = [t](double vi, double ve) { return std::fabs(vi - t * ve) <= kCopyShare * std::fabs(vi); };
+  for (std::size_t k = 0; k < r.coefs.size(); ++k)
+    if (!near(r.coefs[k], q.coefs[k])) return false;
+  return near(r.constant, q.constant);
+}
+
+// Whether linear row i, broken at x, is another row that holds there written again times
+// a factor: the two are one row, its copy's numbers rounded in the product. A residual
+// row of a fit written again times 1e6 (its coefficients 1e6 * X(I), each rounded)
+// misses by 5e-5 at the least-squares point, whose coefficients of 1e6 along nearly
+// equal regressors magnify the rounding; held by that point, the first writing holds.
+bool heldAsMultiple(const Model& m, int i, const std::vector<double>& x, double tolerance) {
+  const RowParts& r = m.rows[static_cast<std::size_t>(i)];
+  if (!r.linear() || r.cols.empty()) return false;
+  for (int e = 0; e < m.nCons; ++e)
+    if (e != i && m.rowType[static_cast<std::size_t>(e)] != 'N' && multipleOfRow(m, i, e) &&
+        rowHoldsByParts(m, e, x, tolerance, 0.0))
+      return true;
+  return false;
+}
+
+}  // namespace
+
 bool rowsHoldByParts(const Model& m, const std::vector<double>& x, double tolerance, double quadShare) {
   if (x.size() != static_cast<std::size_t>(m.nVars)) return false;
-  for (int i = 0; i < m.nCons; ++i) {
-    const RowParts& r = m.rows[static_cast<std::size_t>(i)];
-    const char type = m.rowType[static_cast<std::size_t>(i)];
-    if (r.nonlinear || type == 'N') continue;
-    ExactSum sum;
-    addParts(r, x, 1.0, sum);
-    const double v = sum.value();
-    const double share = !r.quad.empty() && quadShare > 0.0 ? std::min(quadShare, kCoefShare) : kCoefShare;
-    const double tol = std::max(std::min(tolerance, share * largestCoefficient(r)), kPartsShare * std::fabs(r.constant));
-    if (!std::isfinite(v) || ((type == 'L' || type == 'E') && v > tol) || ((type == 'G' || type == 'E') && v < -tol))
-      return false;
-  }
+  for (int i = 0; i < m.nCons; ++i)
+    if (!rowHoldsByParts(m, i, x, tolerance, quadShare) && !heldAsMultiple(m, i, x, tolerance)) return false;
   return true;
 }
 

@@ -191,17 +191,54 @@ void scale(Problem& p) {
   }
 }
 
-// Marks each equation that repeats an earlier one exactly once both are scaled (a row
-// written again, or times a power of two): copyOf gets the first one, else the row itself.
+// Equations of one pattern of columns compared, at most, with this many distinct
+// earlier ones for a copy (the comparisons cost their product).
+constexpr std::size_t kCopyCandidates = 32;
+// A multiple's entries may differ from the first writing's times the factor by this
+// share of themselves: the rounding of a product of the row's numbers with the factor
+// (a residual row written again times 1e6, its coefficients 1e6 * X(I) each rounded).
+constexpr double kCopyShare = 2e-15;
+
+// Whether equation i is equation e times some factor, up to the rounding of each entry.
+bool multipleOf(const Problem& p, int i, int e) {
+  const int n = p.a.cols;
+  int big = -1;
+  for (int j = 0; j < n; ++j)
+    if (big < 0 || std::fabs(p.a.at(e, j)) > std::fabs(p.a.at(e, big))) big = j;
+  if (big < 0 || p.a.at(e, big) == 0.0) return false;
+  const double t = p.a.at(i, big) / p.a.at(e, big);
+  if (!std::isfinite(t) || t == 0.0) return false;
+  auto near = [t](double vi, double ve) { return std::fabs(vi - t * ve) <= kCopyShare * std::fabs(vi); };
+  for (int j = 0; j < n; ++j)
+    if (!near(p.a.at(i, j), p.a.at(e, j))) return false;
+  return near(p.b[static_cast<std::size_t>(i)], p.b[static_cast<std::size_t>(e)]);
+}
+
+// Marks each equation that repeats an earlier one (a row written again, or times a
+// factor): copyOf gets the first one, else the row itself. Rows equal once scaled are
+// found at once; other multiples among earlier rows of the same pattern of columns.
 void markCopies(Problem& p) {
   const int k = p.a.rows, n = p.a.cols;
   std::map<std::vector<double>, int> seen;
+  std::map<std::vector<int>, std::vector<int>> byPattern;  // distinct first writings
   p.copyOf.assign(static_cast<std::size_t>(k), 0);
   for (int i = 0; i < k; ++i) {
     std::vector<double> key(static_cast<std::size_t>(n) + 1);
     for (int j = 0; j < n; ++j) key[static_cast<std::size_t>(j)] = p.a.at(i, j);
     key[static_cast<std::size_t>(n)] = p.b[static_cast<std::size_t>(i)];
-    p.copyOf[static_cast<std::size_t>(i)] = seen.emplace(std::move(key), i).first->second;
+    int& first = p.copyOf[static_cast<std::size_t>(i)];
+    first = seen.emplace(std::move(key), i).first->second;
+    if (first != i) continue;
+    std::vector<int> pattern;
+    for (int j = 0; j < n; ++j)
+      if (p.a.at(i, j) != 0.0) pattern.push_back(j);
+    std::vector<int>& earlier = byPattern[pattern];
+    for (const int e : earlier)
+      if (multipleOf(p, i, e)) {
+        first = e;
+        break;
+      }
+    if (first == i && earlier.size() < kCopyCandidates) earlier.push_back(i);
   }
 }
 
