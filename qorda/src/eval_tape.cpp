@@ -14,6 +14,7 @@
 
 #include "eval.h"
 #include "eval_walk.h"
+#include "eval_written.h"
 #include "opcodes.h"
 #include "qorda/qorda.h"
 
@@ -298,8 +299,8 @@ void Tape::hessianColumn(int j, double weight, double* col) {
     if (var_[v] >= 0) col[var_[v]] += times(weight, adjDot_[v]);
 }
 
-int evaluateList(const int* code, int length, const std::vector<double>& numbers, const double* x,
-                 const UserFn& user, double& value) {
+int evaluateListAsWritten(const int* code, int length, const std::vector<double>& numbers, const double* x,
+                          const UserFn& user, double& value) {
   std::vector<double> stack;
   auto push = [&](int col, int k) {
     if (col < 0 && k >= static_cast<int>(numbers.size())) return kBad;
@@ -314,16 +315,20 @@ int evaluateList(const int* code, int length, const std::vector<double>& numbers
     stack.push_back(r);
     return 0;
   };
-  if (int rc = walkList(code, length, push, apply)) {
-    // A logarithm of exponentials whose sum overflowed has its value on a tape, which
-    // evaluates such a sum shifted by its largest exponent.
-    if (rc != QORDA_ERR_NUMERIC || std::find(code, code + length, OP_LN) == code + length) return rc;
-    Tape tape;
-    if (tape.record(code, length, numbers, x, user, false) != 0) return rc;
-    value = tape.value();
-    return 0;
-  }
+  if (int rc = walkList(code, length, push, apply)) return rc;
   value = stack.empty() ? 0.0 : stack.back();
+  return 0;
+}
+
+int evaluateList(const int* code, int length, const std::vector<double>& numbers, const double* x,
+                 const UserFn& user, double& value) {
+  const int rc = evaluateListAsWritten(code, length, numbers, x, user, value);
+  // A logarithm of exponentials whose sum overflowed has its value on a tape, which
+  // evaluates such a sum shifted by its largest exponent.
+  if (rc != QORDA_ERR_NUMERIC || std::find(code, code + length, OP_LN) == code + length) return rc;
+  Tape tape;
+  if (tape.record(code, length, numbers, x, user, false) != 0) return rc;
+  value = tape.value();
   return 0;
 }
 
