@@ -175,6 +175,23 @@ class QORDA_INTERNAL Tape {
   int evaluateChain(const double* x, bool derivatives);
   void gradientChain(double weight, double* grad) const;
   void gradientOfThree(size_t begin, double sign, double weight, double* grad) const;
+  // Logarithms of sums of exponentials (eval_expsum.cpp): per such sum its nodes,
+  // ascending, and whether one of them overflowed in the current evaluation; per node
+  // (empty when the list has none) the sum it belongs to, -2 - that sum for its
+  // logarithm, or -1.
+  struct ExpSum {
+    std::vector<int> nodes;
+    bool spilled = false;
+  };
+  std::vector<ExpSum> expSums_;
+  std::vector<int> expSumOf_;
+  bool numberNode(int v) const;
+  std::vector<int> expSumNodes(int v) const;
+  void findExpSums();
+  void startExpSums();
+  bool spillIntoExpSum(int v);
+  bool expSumNeedsShift(int v) const;
+  int shiftedExpSum(int v, bool derivatives);
   // Whether node v keeps second partials (none are kept without the room for them).
   bool curvedAt(int v) const {
     return !hBegin_.empty() && hBegin_[static_cast<size_t>(v) + 1] > hBegin_[static_cast<size_t>(v)];

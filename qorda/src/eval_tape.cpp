@@ -14,6 +14,7 @@
 
 #include "eval.h"
 #include "eval_walk.h"
+#include "eval_written.h"
 #include "opcodes.h"
 #include "qorda/qorda.h"
 
@@ -95,6 +96,8 @@ void Tape::reserveFor(const int* code, int length, const std::vector<double>& nu
 int Tape::compile(const int* code, int length, const std::vector<double>& numbers, bool second) {
   op_.clear(); val_.clear(); g_.clear(); h_.clear(); var_.clear(); argBegin_.clear(); args_.clear();
   hBegin_.clear();
+  expSums_.clear();
+  expSumOf_.clear();
   copyOf_ = -1;
   chain_ = !second && compileChain(code, length, numbers);
   if (chain_) return 0;
@@ -150,6 +153,7 @@ int Tape::compile(const int* code, int length, const std::vector<double>& number
   argBegin_.push_back(static_cast<int>(args_.size()));
   if (second) hBegin_.push_back(static_cast<int>(h_.size()));
   g_.assign(args_.size(), 0.0);
+  findExpSums();
   return 0;
 }
 
@@ -203,6 +207,7 @@ int Tape::square(int v, int b, bool derivatives) {
 int Tape::evaluate(const double* x, const UserFn& user, bool derivatives) {
   if (chain_) return evaluateChain(x, derivatives);
   const int nodes = static_cast<int>(val_.size());
+  startExpSums();
   for (int v = 0; v < nodes; ++v) {
     const int op = op_[v];
     if (op == 0) {
@@ -210,18 +215,27 @@ int Tape::evaluate(const double* x, const UserFn& user, bool derivatives) {
       continue;
     }
     const int b = argBegin_[v], n = argBegin_[v + 1] - b;
+    // A node of a sum of exponentials under a logarithm that overflows leaves the sum
+    // to be evaluated shifted at the logarithm.
     if (n == 2 && (op == OP_PLUS || op == OP_MINUS || op == OP_MULTIPLY)) {
-      if (int rc = arithmetic(v, b, derivatives)) return rc;
+      if (int rc = arithmetic(v, b, derivatives); rc && !spillIntoExpSum(v)) return rc;
       continue;
     }
     if (n == 2 && op == OP_POWER && squareAt(b)) {
       if (int rc = square(v, b, derivatives)) return rc;
       continue;
     }
+    if (expSumNeedsShift(v)) {
+      if (int rc = shiftedExpSum(v, derivatives)) return rc;
+      continue;
+    }
     a_.resize(static_cast<size_t>(n));
     for (int k = 0; k < n; ++k) a_[k] = val_[args_[b + k]];
     double r = 0.0;
-    if (int rc = evalOp(op, a_.data(), n, r, user)) return rc;
+    if (int rc = evalOp(op, a_.data(), n, r, user)) {
+      if (spillIntoExpSum(v)) continue;
+      return rc;
+    }
     val_[v] = r;
     if (!derivatives) continue;
     const bool curved = curvedAt(v);
@@ -285,8 +299,8 @@ void Tape::hessianColumn(int j, double weight, double* col) {
     if (var_[v] >= 0) col[var_[v]] += times(weight, adjDot_[v]);
 }
 
-int evaluateList(const int* code, int length, const std::vector<double>& numbers, const double* x,
-                 const UserFn& user, double& value) {
+int evaluateListAsWritten(const int* code, int length, const std::vector<double>& numbers, const double* x,
+                          const UserFn& user, double& value) {
   std::vector<double> stack;
   auto push = [&](int col, int k) {
     if (col < 0 && k >= static_cast<int>(numbers.size())) return kBad;
@@ -303,6 +317,18 @@ int evaluateList(const int* code, int length, const std::vector<double>& numbers
   };
   if (int rc = walkList(code, length, push, apply)) return rc;
   value = stack.empty() ? 0.0 : stack.back();
+  return 0;
+}
+
+int evaluateList(const int* code, int length, const std::vector<double>& numbers, const double* x,
+                 const UserFn& user, double& value) {
+  const int rc = evaluateListAsWritten(code, length, numbers, x, user, value);
+  // A logarithm of exponentials whose sum overflowed has its value on a tape, which
+  // evaluates such a sum shifted by its largest exponent.
+  if (rc != QORDA_ERR_NUMERIC || std::find(code, code + length, OP_LN) == code + length) return rc;
+  Tape tape;
+  if (tape.record(code, length, numbers, x, user, false) != 0) return rc;
+  value = tape.value();
   return 0;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "eval.h"
+#include "eval_written.h"
 #include "module_load.h"
 #include "nlp_dependent.h"
 #include "nlp_domain_start.h"
@@ -214,6 +215,55 @@ void holdFlatColumns(const Model& m, bool proven, const std::vector<double>& x0,
   }
 }
 
+// Whether some list at x has a value only through a logarithm of exponentials evaluated
+// shifted (its terms pass the largest number as written; written: every list has a value
+// as written too).
+bool pastTheRangeAt(const Model& m, const std::vector<double>& x, bool* written = nullptr) {
+  const UserFn user = userOf(m);
+  bool past = false;
+  if (written) *written = true;
+  for (int i = -1; i < m.nCons; ++i) {
+    const int begin = i < 0 ? m.objBegin : m.rowBegin[static_cast<size_t>(i)];
+    const int length = i < 0 ? m.objLength : m.rowLength[static_cast<size_t>(i)];
+    double value = 0.0;
+    if (length <= 0 || evaluateListAsWritten(m.code.data() + begin, length, m.numbers, x.data(), user, value) == 0)
+      continue;
+    if (written) *written = false;
+    if (evaluateList(m.code.data() + begin, length, m.numbers, x.data(), user, value) != 0) return false;
+    past = true;
+  }
+  return past;
+}
+
+bool valuedAsWrittenAt(const Model& m, const std::vector<double>& x) {
+  bool written = true;
+  pastTheRangeAt(m, x, &written);
+  return written;
+}
+
+// A start whose exponentials pass the largest number (a logistic fit's softplus terms
+// in units of a thousand at a start of 1.23) is valued only through the shifted
+// log-sum-exp, and a run from there walks in from far out (384 iterations where 10 from
+// the origin ended at the same optimum): a nearby start within the range, or else the
+// origin held within the box and the domains, replaces it. A start past the range with
+// none such nearby (exponents of 800 at the origin) stays.
+void startWithinRange(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                      std::vector<double>& start) {
+  if (!pastTheRangeAt(m, start)) return;
+  std::mt19937 gen(7);
+  for (int k = 0; k < 3; ++k) {
+    std::vector<double> moved = movedStart(gen, start, lo, up);
+    if (valuedAsWrittenAt(m, moved)) {
+      start = std::move(moved);
+      return;
+    }
+  }
+  std::vector<double> origin = nearestToOrigin(lo, up);
+  startInsideDomains(m, lo, up, origin);
+  if (valuedAsWrittenAt(m, origin))
+    start = std::move(origin);
+}
+
 // Whether the caller set an iteration limit (else the local solver's own cap holds).
 bool callerIterationLimit(const Model& m) {
   return paramInt(m, QORDA_PAR_NLP_ITERLIM, -1) >= 0 || paramInt(m, QORDA_PAR_LP_ITERLIM, -1) >= 0;
@@ -239,6 +289,7 @@ void solveLocal(Model& m, const std::vector<double>& boxLo, const std::vector<do
     // gives the run no first point: it starts inside their domains instead.
     std::vector<double> start = x0;
     startInsideDomains(m, lo, up, start);
+    startWithinRange(m, lo, up, start);
     lm.table->solveLocal(m, lo, up, start, proven, out);
     // A start without a value gives no run at all: a few nearby starts are tried, and
     // the first that ends with a value (or is stopped by a limit) replaces it.

@@ -24,6 +24,7 @@
 #include "minlp_scale.h"
 #include "mip_lattice.h"
 #include "nlp.h"
+#include "nlp_repeated.h"
 #include "nlp_centre.h"
 #include "nlp_forms.h"
 #include "nlp_posynomial.h"
@@ -1241,9 +1242,11 @@ void unboundedOutcome(Model& m, std::vector<double> x, double value, NlpOutcome&
 
 // A model whose kinks left a linear program in epigraph form, solved by the simplex or
 // the integer search without their own log lines (the caller reports the nonlinear
-// model's progress).
+// model's progress). Columns repeated in it (a fit's regressor entered twice) are held,
+// their free twins left to carry them.
 int solveLinearEpigraph(Model& e, int& status) {
   e.cb.log = nullptr;
+  holdRepeatedColumns(e);
   return needsBranching(e) ? solveMip(e, status) : solveLp(e, QORDA_METHOD_AUTO, status);
 }
 
