@@ -141,11 +141,18 @@ bool solvedAtWholeRelaxation(Model& m, std::vector<int>& cols, Best& best) {
   return true;
 }
 
-// The integer columns of m.
+// The integer columns of m; none when one has no bound on either side: integer
+// columns read through a few forms are then searched over the forms' whole
+// coordinates, and the relaxation of such a plateau costs seconds without landing on
+// whole values.
 std::vector<int> integerColumns(const Model& m) {
   std::vector<int> cols;
-  for (int j = 0; j < m.nVars; ++j)
-    if (isIntegerType(m.varType[static_cast<size_t>(j)])) cols.push_back(j);
+  for (int j = 0; j < m.nVars; ++j) {
+    const auto k = static_cast<size_t>(j);
+    if (!isIntegerType(m.varType[k])) continue;
+    if (isInf(m.lower[k]) && isInf(m.upper[k])) return {};
+    cols.push_back(j);
+  }
   return cols;
 }
 
