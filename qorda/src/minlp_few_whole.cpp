@@ -159,7 +159,10 @@ std::vector<int> integerColumns(const Model& m) {
 }  // namespace
 
 bool solveOverFewWholePoints(Model& m, bool proven, int& status, int& rc) {
-  if (!proven || m.convexity != 1 || !modelQuadratic(m) || hasSetsOrSemicontinuous(m)) return false;
+  // Quadratic rows stay with the search, which takes a whole point within the rows'
+  // tolerance where the continuous solve of that point holds them strictly.
+  if (!proven || m.convexity != 1 || !modelQuadratic(m) || !rowsLinear(m) || hasSetsOrSemicontinuous(m))
+    return false;
   if (paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0) return false;
   if (std::vector<int> all = integerColumns(m); !all.empty()) {
     if (Best atRelaxation; solvedAtWholeRelaxation(m, all, atRelaxation)) {
