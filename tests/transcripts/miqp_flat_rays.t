@@ -146,7 +146,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
         211      28       0    OPTIMAL      -153.750      -153.750
  
  Running dual solver...
@@ -156,7 +156,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                              27
   Total solver iterations:                           211
-  Elapsed runtime seconds:                          0.35
+  Elapsed runtime seconds:                          0.19
   Model is convex quadratic
  
 : 
