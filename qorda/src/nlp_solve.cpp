@@ -20,6 +20,7 @@
 #include "minlp_box.h"
 #include "minlp_forms.h"
 #include "minlp_near.h"
+#include "minlp_few_whole.h"
 #include "minlp_objective_scale.h"
 #include "minlp_scale.h"
 #include "mip_lattice.h"
@@ -1562,6 +1563,10 @@ struct Search {
     // 7.45E-8 rounded to 0 breaks 1E-3 * Y >= 7.45E-11 by all of it).
     if (!rowsHoldInOwnSize(m, x, kClaimOwnShare) && rowsHoldInOwnSize(m, point, kClaimOwnShare)) return false;
     if (double v = 0.0; objectiveAt(m, x, v)) value = m.objSense * v;
+    // A whole point no better than the incumbent settles its node but keeps the
+    // incumbent: a node whose bound lay below the incumbent can end at a worse point,
+    // and taking it made a minimisation's best objective rise (13.8 to 309.7).
+    if (value >= incumbent) return true;
     incumbent = value;
     best = x;
     m.progress.best = m.objSense * value;
@@ -1925,6 +1930,9 @@ int solveMinlp(Model& m, bool proven, int& status) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
   if (int rc = evaluable(m)) return rc;
+  // A proven convex quadratic model is first tried by continuous solves in its own units
+  // (its relaxation landing on whole values, or each of few whole points).
+  if (int rc = 0; solveOverFewWholePoints(m, proven, status, rc)) return rc;
   if (int rc = 0; solveAtObjectiveScale(m, proven, rc, status, solveMinlp)) return rc;
   auto rewritten = [&](Model& e, bool convex) {
     return modelLinear(e) ? solveLinearEpigraph(e, status) : solveMinlp(e, convex, status);

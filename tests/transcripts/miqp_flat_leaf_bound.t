@@ -31,8 +31,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         12       2       0    OPTIMAL        -0.001        -0.001
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+         14       1       0    OPTIMAL        -0.001        -0.001
  
  Running dual solver...
   Global optimal solution found.
@@ -40,8 +40,8 @@ QUIT
   Objective bound:                            -0.1000000E-02
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                            17
-  Elapsed runtime seconds:                          0.25
+  Total solver iterations:                            20
+  Elapsed runtime seconds:                          0.13
   Model is convex quadratic
  
 : 

@@ -156,7 +156,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                              27
   Total solver iterations:                           211
-  Elapsed runtime seconds:                          0.33
+  Elapsed runtime seconds:                          0.19
   Model is convex quadratic
  
 : 

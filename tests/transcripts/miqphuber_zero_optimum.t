@@ -32,17 +32,17 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         18       3       1    OPTIMAL         0.000         0.000
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          8       1       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             0.0000000
   Objective bound:                             0.0000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               2
-  Total solver iterations:                            23
-  Elapsed runtime seconds:                          0.14
+  Extended solver steps:                               1
+  Total solver iterations:                            14
+  Elapsed runtime seconds:                          0.08
   Model is convex quadratic
  
 : 
@@ -68,8 +68,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-          5       2       0    OPTIMAL         0.000         0.000
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          6       1       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
@@ -77,8 +77,8 @@ QUIT
   Objective bound:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.10
+  Total solver iterations:                            12
+  Elapsed runtime seconds:                          0.14
   Model is convex quadratic
  
 : 
@@ -104,17 +104,17 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         22       3       1    OPTIMAL         0.000         0.000
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+         10       1       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             0.0000000
   Objective bound:                             0.0000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               2
-  Total solver iterations:                            27
-  Elapsed runtime seconds:                          0.16
+  Extended solver steps:                               1
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.08
   Model is convex quadratic
  
 : 

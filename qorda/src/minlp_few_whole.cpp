@@ -1,0 +1,202 @@
+// The integer answer of a proven convex quadratic model whose integer columns have few
+// whole points, by one continuous solve per point. The search over nodes bounds a node by
+// its local solve's multipliers; with columns of unlike sizes (1e-6 beside 1e4) a node's
+// run ends short of its optimum, and with every integer column fixed by its bounds the
+// search ended 27 times above the optimum that the continuous solve proves for the same
+// model without its integer restrictions. The continuous solve settles its claim against
+// each row in the row's own size and against the Lagrangian bound, so a point it proves
+// is an optimum of that point's model; the least of them over all whole points is the
+// model's.
+#include "minlp_few_whole.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "model_relay.h"
+#include "nlp.h"
+
+namespace qorda {
+namespace {
+
+// The most whole points tried (each one continuous solve).
+constexpr double kMaxPoints = 81;
+
+// The integer columns and the whole values of each; false when one has no finite
+// bounds or the points number more than kMaxPoints (or none at all).
+bool wholePoints(const Model& m, std::vector<int>& cols, std::vector<std::vector<double>>& values) {
+  double points = 1;
+  for (int j = 0; j < m.nVars; ++j) {
+    if (!isIntegerType(m.varType[static_cast<size_t>(j)])) continue;
+    const double lo = wholeLower(m.lower[static_cast<size_t>(j)]);
+    const double up = wholeUpper(m.upper[static_cast<size_t>(j)]);
+    if (!std::isfinite(lo) || !std::isfinite(up)) return false;
+    if (lo > up) return false;  // no whole value: the search proves that
+    points *= up - lo + 1;
+    if (points > kMaxPoints) return false;
+    std::vector<double> v;
+    for (double x = lo; x <= up; x += 1) v.push_back(x);
+    cols.push_back(j);
+    values.push_back(std::move(v));
+  }
+  return !cols.empty();
+}
+
+// The best proven optimum over the whole points (minimisation sense), and the least
+// bound among them.
+struct Best {
+  double value = kInf, bound = kInf;
+  std::vector<double> x;
+  int points = 0, iterations = 0;
+};
+
+// Solves the copy with its integer columns held at the point; false when the solve
+// proves neither an optimum with a bound nor that the point has no feasible column
+// values.
+bool solvePoint(Model& fixed, Model& m, Best& best) {
+  int status = QORDA_STATUS_UNKNOWN2;
+  int rc = 0;
+  {
+    Relay relay(m, fixed);
+    rc = solveNlp(fixed, true, status, false);
+  }
+  ++best.points;
+  best.iterations += fixed.sol.barrierIters;
+  if (rc != QORDA_OK) return false;
+  const Solution& s = fixed.sol;
+  if (status == QORDA_STATUS_INFEASIBLE) return true;
+  if (status != QORDA_STATUS_OPTIMAL || !s.haveLp || !s.haveGopBound || !std::isfinite(s.gopBound) ||
+      s.x.size() != static_cast<size_t>(m.nVars))
+    return false;
+  const double value = m.objSense * s.lpObjective, bound = m.objSense * s.gopBound;
+  best.bound = std::min(best.bound, std::min(bound, value));
+  if (value < best.value) {
+    best.value = value;
+    best.x = s.x;
+    if (m.cb.mip && m.cb.mip(m.self, m.cb.mipData, m.objSense * value, best.x.data()) != 0) return false;
+  }
+  return true;
+}
+
+// The answer as the integer model's solution.
+void store(Model& m, const Best& best, int status) {
+  Solution& sol = m.sol;
+  sol.mipStatus = status;
+  sol.mipNodes = best.points;
+  sol.mipIters = best.iterations;
+  sol.haveMip = !best.x.empty();
+  sol.haveMipDuals = false;
+  sol.haveGopBound = false;
+  sol.mipBound = m.objSense * (best.x.empty() ? kInf : best.bound);
+  if (sol.haveMip) {
+    sol.mx = best.x;
+    sol.mipObjective = m.objSense * best.value;
+    rowSlacks(m, sol.mx, sol.mslack, sol.mipPrimalInfeas);
+    m.progress.objective = sol.mipObjective;
+  }
+  m.progress.status = status;
+  m.progress.nodes = best.points;
+  m.progress.iterations = best.iterations;
+  m.progress.bound = sol.mipBound;
+}
+
+// A relaxation's point whose integer columns lie this near whole values is tried at
+// those values.
+constexpr double kWholeShare = 1e-6;
+// The whole point's optimum closes on the relaxation's bound within this share of the
+// larger of the two (at least 1): that bound holds for every whole point.
+constexpr double kCloseShare = 1e-9;
+
+// The model without its integer restrictions, proven by the continuous solve: when its
+// point has whole integer columns, the model with them held there is solved, and its
+// optimum is the integer model's when it meets the relaxation's bound. An integer column
+// open on a side leaves the search over nodes without end; this settles the case where
+// the relaxation already lands on whole values.
+bool solvedAtWholeRelaxation(Model& m, std::vector<int>& cols, Best& best) {
+  Model relaxed = solvableCopy(m);
+  for (int j : cols) relaxed.varType[static_cast<size_t>(j)] = 'C';
+  int status = QORDA_STATUS_UNKNOWN2;
+  int rc = 0;
+  {
+    Relay relay(m, relaxed);
+    rc = solveNlp(relaxed, true, status, false);
+  }
+  best.iterations += relaxed.sol.barrierIters;
+  const Solution& s = relaxed.sol;
+  if (rc != QORDA_OK || status != QORDA_STATUS_OPTIMAL || !s.haveGopBound || !std::isfinite(s.gopBound) ||
+      s.x.size() != static_cast<size_t>(m.nVars))
+    return false;
+  const double bound = m.objSense * s.gopBound;
+  Model fixed = relaxed;
+  for (int j : cols) {
+    const auto k = static_cast<size_t>(j);
+    const double v = std::round(s.x[k]);
+    if (!(std::fabs(s.x[k] - v) <= kWholeShare) || v < m.lower[k] || v > m.upper[k]) return false;
+    fixed.lower[k] = fixed.upper[k] = v;
+    if (k < fixed.start.size()) fixed.start[k] = v;
+  }
+  if (!solvePoint(fixed, m, best) || best.x.empty()) return false;
+  if (!(best.value - bound <= kCloseShare * std::max({1.0, std::fabs(bound), std::fabs(best.value)}))) return false;
+  best.bound = std::min(bound, best.value);
+  return true;
+}
+
+// The integer columns of m; none when one has no bound on either side: integer
+// columns read through a few forms are then searched over the forms' whole
+// coordinates, and the relaxation of such a plateau costs seconds without landing on
+// whole values.
+std::vector<int> integerColumns(const Model& m) {
+  std::vector<int> cols;
+  for (int j = 0; j < m.nVars; ++j) {
+    const auto k = static_cast<size_t>(j);
+    if (!isIntegerType(m.varType[k])) continue;
+    if (isInf(m.lower[k]) && isInf(m.upper[k])) return {};
+    cols.push_back(j);
+  }
+  return cols;
+}
+
+}  // namespace
+
+bool solveOverFewWholePoints(Model& m, bool proven, int& status, int& rc) {
+  // Quadratic rows stay with the search, which takes a whole point within the rows'
+  // tolerance where the continuous solve of that point holds them strictly.
+  if (!proven || m.convexity != 1 || !modelQuadratic(m) || !rowsLinear(m) || hasSetsOrSemicontinuous(m))
+    return false;
+  if (paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0) return false;
+  if (std::vector<int> all = integerColumns(m); !all.empty()) {
+    if (Best atRelaxation; solvedAtWholeRelaxation(m, all, atRelaxation)) {
+      status = QORDA_STATUS_OPTIMAL;
+      store(m, atRelaxation, status);
+      rc = QORDA_OK;
+      return true;
+    }
+  }
+  std::vector<int> cols;
+  std::vector<std::vector<double>> values;
+  if (!wholePoints(m, cols, values)) return false;
+  Model fixed = solvableCopy(m);
+  for (int j : cols) fixed.varType[static_cast<size_t>(j)] = 'C';
+  Best best;
+  std::vector<size_t> at(cols.size(), 0);
+  for (;;) {
+    for (size_t k = 0; k < cols.size(); ++k) {
+      const auto j = static_cast<size_t>(cols[k]);
+      fixed.lower[j] = fixed.upper[j] = values[k][at[k]];
+      if (j < fixed.start.size()) fixed.start[j] = values[k][at[k]];
+    }
+    if (!solvePoint(fixed, m, best)) return false;
+    size_t k = 0;  // the next whole point, the first column fastest
+    for (; k < cols.size(); ++k) {
+      if (++at[k] < values[k].size()) break;
+      at[k] = 0;
+    }
+    if (k == cols.size()) break;
+  }
+  status = best.x.empty() ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_OPTIMAL;
+  store(m, best, status);
+  rc = QORDA_OK;
+  return true;
+}
+
+}  // namespace qorda
