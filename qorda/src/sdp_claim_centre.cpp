@@ -328,6 +328,27 @@ double writtenObjective(const Model& m, const std::vector<double>& x, double par
   return std::fabs(w.value - parts) <= 1e3 * kEvaluationRounding * terms ? w.value : parts;
 }
 
+// Whether every 2 x 2 principal minor of each matrix at x holds: X_ij^2 <= X_ii X_jj to
+// rounding. The own-diagonal test floors a small diagonal entry at a share of the
+// largest, which let a landing hold X22 = 0 beside X21 = 1000 and X11 = 4.9e10 (MIN X22
+// with X21 held: an infimum no point attains).
+bool minorsHold(const Model& m, const std::vector<double>& x) {
+  PosdRow row;
+  for (int i = 0; i < m.nCons; ++i) {
+    if (!posdRowOf(m, i, &row)) continue;
+    const size_t n = static_cast<size_t>(row.n);
+    std::vector<double> a(n * n, 0.0);
+    for (size_t e = 0; e < row.cols.size(); ++e)
+      a[row.r[e] * n + row.c[e]] = a[row.c[e] * n + row.r[e]] = x[row.cols[e]];
+    for (size_t r = 0; r < n; ++r)
+      for (size_t c = 0; c < r; ++c) {
+        const double d = std::max(a[r * n + r], 0.0) * std::max(a[c * n + c], 0.0);
+        if (a[r * n + c] * a[r * n + c] > d * (1.0 + 1e-9) + 1e-300) return false;
+      }
+  }
+  return true;
+}
+
 // x, from the run's point out.x: its costed columns at their floors and its squares at
 // their least value (two Newton steps), repaired in the model's units. False when the
 // point's objective lies farther above that least value than where its terms cancel, or
@@ -350,7 +371,7 @@ bool landAtLeast(const Model& m, const Form& form, const std::vector<double>& lo
   holdAtFloors(m, form, lo, up, x);
   clearZeroDiagonals(m, lo, up, x);
   repairClaimPoint(m, lo, up, x, true);
-  return claimPointHolds(m, x, sizes) && matricesHeldOwn(m, x) &&
+  return claimPointHolds(m, x, sizes) && matricesHeldOwn(m, x) && minorsHold(m, x) &&
          rowsMiss(m, x) <= std::max(rowsMiss(m, point), kRowRounding);
 }
 

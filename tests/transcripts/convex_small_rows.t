@@ -462,7 +462,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
          80       4       0    OPTIMAL   1000000.000   1000000.000
  
  Running dual solver...
@@ -535,7 +535,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
          80       4       0    OPTIMAL   1000000.000   1000000.000
  
  Running dual solver...
@@ -545,7 +545,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            80
-  Elapsed runtime seconds:                          0.13
+  Elapsed runtime seconds:                          0.08
   Model is convex quadratic
  
 :   Global optimal solution found.
@@ -554,7 +554,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            80
-  Elapsed runtime seconds:                          0.13
+  Elapsed runtime seconds:                          0.08
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost

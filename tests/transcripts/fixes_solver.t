@@ -411,7 +411,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
   Total solver iterations:                            30
-  Elapsed runtime seconds:                          0.71
+  Elapsed runtime seconds:                          0.05
  
 : ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -429,7 +429,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
 : ? ? ? :   Compiling model ...
@@ -439,7 +439,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
          24       4       0    OPTIMAL         1.250         1.250
  
  Running dual solver...
@@ -449,7 +449,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            24
-  Elapsed runtime seconds:                          0.32
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
 : 

@@ -57,7 +57,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
         435       2       0    UNKNOWN   -1.000e+307   -1.000e+307
  
  

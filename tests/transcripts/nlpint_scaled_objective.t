@@ -47,7 +47,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
         883     110       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
@@ -57,7 +57,7 @@ QUIT
   Infeasibilities:                    0.1952524741888340E-07
   Extended solver steps:                             109
   Total solver iterations:                           888
-  Elapsed runtime seconds:                          4.07
+  Elapsed runtime seconds:                          0.64
   Model is convex quadratic
  
 : 

@@ -167,8 +167,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         31       3       1    OPTIMAL       -66.667       -66.667
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+         50       3       1    OPTIMAL       -66.667       -66.667
  
  Running dual solver...
   Global optimal solution found.
@@ -176,8 +176,8 @@ QUIT
   Objective bound:                             -66.66660
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                            39
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                            50
+  Elapsed runtime seconds:                          0.13
   Model is convex quadratic
  
 : 

@@ -1531,7 +1531,7 @@ QUIT
   Objective value:                              9.500000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.00
  
 :  
    Parameter        Old Value     New Value
@@ -1541,7 +1541,7 @@ QUIT
   Objective value:                              9.500000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.00
  
   Model Class:                                        LP
  
@@ -1588,7 +1588,7 @@ QUIT
   Objective value:                              9.750000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.13
+  Elapsed runtime seconds:                          0.02
   Model is convex quadratic
  
 :  
@@ -1599,7 +1599,7 @@ QUIT
   Objective value:                              9.750000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.13
+  Elapsed runtime seconds:                          0.02
   Model is convex quadratic
  
   Model Class:                                        QP
@@ -1647,7 +1647,7 @@ QUIT
   Objective value:                             -8.500000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
 :  
@@ -1658,7 +1658,7 @@ QUIT
   Objective value:                             -8.500000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
   Model Class:                                        QP
@@ -1699,7 +1699,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
          30       4       0    OPTIMAL        -8.000        -8.000
  
  Running dual solver...
@@ -1709,7 +1709,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            36
-  Elapsed runtime seconds:                          0.27
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
 :  
@@ -1722,7 +1722,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            36
-  Elapsed runtime seconds:                          0.27
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
   Model Class:                                      MIQP
@@ -1763,7 +1763,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
          28       4       0    OPTIMAL        -8.000        -8.000
  
  Running dual solver...
@@ -1773,7 +1773,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            28
-  Elapsed runtime seconds:                          0.12
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
 :  
@@ -1786,7 +1786,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            28
-  Elapsed runtime seconds:                          0.12
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
   Model Class:                                      PIQP
@@ -1837,7 +1837,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            29
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.02
  
 :  
    Parameter        Old Value     New Value
@@ -1849,7 +1849,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            29
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.02
  
   Model Class:                                     PINLP
  
@@ -1898,7 +1898,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                            52
-  Elapsed runtime seconds:                          0.11
+  Elapsed runtime seconds:                          0.04
  
 :  
    Parameter        Old Value     New Value
@@ -1909,7 +1909,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                            52
-  Elapsed runtime seconds:                          0.11
+  Elapsed runtime seconds:                          0.04
  
   Model Class:                                     PINLP
  
@@ -2797,7 +2797,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
          69       8       0    OPTIMAL         0.014         0.014
  
  Running dual solver...
@@ -2807,7 +2807,7 @@ QUIT
   Infeasibilities:                             0.9946061E-08
   Extended solver steps:                               7
   Total solver iterations:                            80
-  Elapsed runtime seconds:                          0.45
+  Elapsed runtime seconds:                          0.12
   Model is convex quadratic
  
 :   Global optimal solution found.
@@ -2816,7 +2816,7 @@ QUIT
   Infeasibilities:                             0.9946061E-08
   Extended solver steps:                               7
   Total solver iterations:                            80
-  Elapsed runtime seconds:                          0.45
+  Elapsed runtime seconds:                          0.12
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
