@@ -28,21 +28,6 @@ constexpr double kFloorShare = 1e-6;
 constexpr double kConeRounding = 1e-12;
 // The most Newton steps a raise of a diagonal entry into the cone takes.
 constexpr int kRaiseSteps = 8;
-Sum rowValue(const RowParts& r, const std::vector<double>& x, Sum* size = nullptr) {
-  Sum v = r.constant, s = std::fabs(r.constant);
-  for (size_t k = 0; k < r.cols.size(); ++k) {
-    const Sum t = static_cast<Sum>(r.coefs[k]) * x[r.cols[k]];
-    v += t;
-    s += std::fabs(t);
-  }
-  for (const QTerm& q : r.quad) {
-    const Sum t = static_cast<Sum>(q.coef) * x[q.a] * x[q.b];
-    v += t;
-    s += std::fabs(t);
-  }
-  if (size) *size = s;
-  return v;
-}
 
 // Per unit raise of diagonal column c: the columns moved (c, and the one other column of
 // each linear equality row holding c, so that the row keeps its value); false when some
@@ -66,6 +51,22 @@ bool raiseMove(const Model& m, const std::vector<char>& inMatrix, const std::vec
 
 }  // namespace
 
+long double faceRowValue(const RowParts& r, const std::vector<double>& x, long double* size) {
+  Sum v = r.constant, s = std::fabs(r.constant);
+  for (size_t k = 0; k < r.cols.size(); ++k) {
+    const Sum t = static_cast<Sum>(r.coefs[k]) * x[r.cols[k]];
+    v += t;
+    s += std::fabs(t);
+  }
+  for (const QTerm& q : r.quad) {
+    const Sum t = static_cast<Sum>(q.coef) * x[q.a] * x[q.b];
+    v += t;
+    s += std::fabs(t);
+  }
+  if (size) *size = s;
+  return v;
+}
+
 // Whether every linear row holds at x to kRowRounding of its terms, each column counted
 // at least at kFloorShare of its size in the data (a border entry whose weights are all
 // at 0 is rounding beside nothing).
@@ -76,8 +77,8 @@ bool rowsHeldToRounding(const Model& m, const std::vector<double>& x, const std:
     const char t = m.rowType[i];
     if (t == 'N' || posdRowOf(m, i)) continue;
     Sum size = 0;
-    const Sum v = rowValue(m.rows[i], x);
-    rowValue(m.rows[i], floor, &size);
+    const Sum v = faceRowValue(m.rows[i], x);
+    faceRowValue(m.rows[i], floor, &size);
     const Sum miss = std::max<Sum>({0, t == 'L' || t == 'E' ? v : 0, t == 'G' || t == 'E' ? -v : 0});
     if (miss > kRowRounding * size) return false;
   }

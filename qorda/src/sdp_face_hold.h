@@ -9,6 +9,10 @@
 
 namespace qorda {
 
+// A row's value at x summed in long double, and the size of its terms when asked.
+long double faceRowValue(const RowParts& r, const std::vector<double>& x,
+                         long double* size = nullptr);
+
 // Whether every linear row holds at x to 1e-10 of its terms, each column counted at least
 // at 1e-6 of its size in the data (sizes from columnSizes).
 bool rowsHeldToRounding(const Model& m, const std::vector<double>& x, const std::vector<double>& sizes);

@@ -63,21 +63,6 @@ size_t packed(size_t n, size_t a, size_t b) {
   return a * n - a * (a - 1) / 2 + (b - a);
 }
 
-Sum rowValue(const RowParts& r, const std::vector<double>& x, Sum* size = nullptr) {
-  Sum v = r.constant, s = std::fabs(r.constant);
-  for (size_t k = 0; k < r.cols.size(); ++k) {
-    const Sum t = static_cast<Sum>(r.coefs[k]) * x[r.cols[k]];
-    v += t;
-    s += std::fabs(t);
-  }
-  for (const QTerm& q : r.quad) {
-    const Sum t = static_cast<Sum>(q.coef) * x[q.a] * x[q.b];
-    v += t;
-    s += std::fabs(t);
-  }
-  if (size) *size = s;
-  return v;
-}
 
 // Adds scale times the row's gradient at x to g.
 void addGradient(const RowParts& r, const std::vector<double>& x, Sum scale, std::vector<Sum>& g) {
@@ -133,7 +118,7 @@ bool readRows(const Model& m, std::vector<double>& x, std::vector<char>& fixed, 
       continue;
     }
     Sum size = 0;
-    const Sum v = rowValue(r, x, &size);
+    const Sum v = faceRowValue(r, x, &size);
     if (t == 'E' || std::fabs(v) <= kMetRow * size) s.active.push_back(i);
   }
   return true;
@@ -239,7 +224,7 @@ std::vector<Sum> residual(const Model& m, const FaceSystem& s, const Answer& a) 
   res.reserve(s.unknowns);
   const std::vector<Sum> g = slopes(m, s, a);
   for (int j : s.free) res.push_back(g[j]);
-  for (int i : s.active) res.push_back(rowValue(m.rows[i], a.x));
+  for (int i : s.active) res.push_back(faceRowValue(m.rows[i], a.x));
   for (size_t k = 0; k < s.mats.size(); ++k) {
     const size_t n = static_cast<size_t>(s.mats[k].n);
     std::vector<double> mx, z;
