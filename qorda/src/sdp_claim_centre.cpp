@@ -16,6 +16,7 @@
 #include "sdp_build.h"
 #include "sdp_claim_bound.h"
 #include "sdp_claim_repair.h"
+#include "sdp_dense.h"
 #include "sdp_pool.h"
 #include "sdp_polish.h"
 
@@ -337,9 +338,7 @@ bool minorsHold(const Model& m, const std::vector<double>& x) {
   for (int i = 0; i < m.nCons; ++i) {
     if (!posdRowOf(m, i, &row)) continue;
     const size_t n = static_cast<size_t>(row.n);
-    std::vector<double> a(n * n, 0.0);
-    for (size_t e = 0; e < row.cols.size(); ++e)
-      a[row.r[e] * n + row.c[e]] = a[row.c[e] * n + row.r[e]] = x[row.cols[e]];
+    const std::vector<double> a = denseAt(row, x);
     for (size_t r = 0; r < n; ++r)
       for (size_t c = 0; c < r; ++c) {
         const double d = std::max(a[r * n + r], 0.0) * std::max(a[c * n + c], 0.0);
