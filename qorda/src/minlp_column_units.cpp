@@ -210,17 +210,32 @@ std::vector<double> columnUnits(const Model& m) {
   const std::size_t n = static_cast<std::size_t>(m.nVars);
   std::vector<double> sum(n, 0.0);
   std::vector<int> count(n, 0);
-  eachList(m, [&](int begin, int length) {
+  // The sizes a list writes its columns in: log2 of each coefficient. A row written
+  // small or large as a whole (1E-11 * X + 1E-11 * Y <= 1E-11), its coefficients' mean
+  // 2^kSpread or more from 1, has its sizes taken about that mean: it says nothing of its
+  // columns' sizes, and is raised itself (rowUnits).
+  const auto take = [&](int begin, int length, bool row) {
+    std::vector<std::pair<std::size_t, double>> sizes;
     ListWalk walk{m.code.data() + begin, length, m.numbers};
     walk.run(
         [&](int j, int k) {
           const double c = std::fabs(m.numbers[static_cast<std::size_t>(k)]);
-          if (j < 0 || static_cast<std::size_t>(j) >= n || !(c > 0.0) || !std::isfinite(c)) return;
-          sum[static_cast<std::size_t>(j)] += std::log2(c);
-          ++count[static_cast<std::size_t>(j)];
+          if (j >= 0 && static_cast<std::size_t>(j) < n && c > 0.0 && std::isfinite(c))
+            sizes.emplace_back(static_cast<std::size_t>(j), std::log2(c));
         },
         [](int) {}, [](int, int, bool) {});
-  });
+    double mean = 0.0;
+    for (const auto& [j, e] : sizes) mean += e;
+    mean = sizes.empty() ? 0.0 : mean / static_cast<double>(sizes.size());
+    if (!row || std::fabs(mean) < kSpread) mean = 0.0;
+    for (const auto& [j, e] : sizes) {
+      sum[j] += e - mean;
+      ++count[j];
+    }
+  };
+  take(m.objBegin, m.objLength, false);
+  for (int i = 0; i < m.nCons; ++i)
+    take(m.rowBegin[static_cast<std::size_t>(i)], m.rowLength[static_cast<std::size_t>(i)], true);
   std::vector<double> s(n, 1.0);
   bool unlike = false;
   for (std::size_t j = 0; j < n; ++j) {
@@ -256,3 +271,4 @@ bool solveInColumnUnits(Model& m, bool proven, int& rc, int& status,
 }
 
 }  // namespace qorda
+
