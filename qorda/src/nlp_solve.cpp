@@ -18,6 +18,7 @@
 #include "gop_ray.h"
 #include "local_claim.h"
 #include "minlp_box.h"
+#include "minlp_column_units.h"
 #include "minlp_few_whole.h"
 #include "minlp_forms.h"
 #include "minlp_near.h"
@@ -1932,6 +1933,9 @@ int solveMinlp(Model& m, bool proven, int& status) {
   if (int rc = evaluable(m)) return rc;
   // A proven convex quadratic model is first tried by continuous solves in its own units
   // (its relaxation landing on whole values, or each of few whole points).
+  // Columns of unlike sizes (1e-6 beside 1e4) and small rows are searched in units of
+  // size 1, where each node's continuous solve is proven.
+  if (int rc = 0; solveInColumnUnits(m, proven, rc, status, solveMinlp)) return rc;
   if (int rc = 0; solveOverFewWholePoints(m, proven, status, rc)) return rc;
   if (int rc = 0; solveAtObjectiveScale(m, proven, rc, status, solveMinlp)) return rc;
   auto rewritten = [&](Model& e, bool convex) {

@@ -463,7 +463,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         80       4       0    OPTIMAL   1000000.000   1000000.000
+        353       4       0    OPTIMAL   1000000.000   1000000.000
  
  Running dual solver...
   Global optimal solution found.
@@ -471,8 +471,8 @@ QUIT
   Objective bound:                              1000000.
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            80
-  Elapsed runtime seconds:                          0.14
+  Total solver iterations:                           353
+  Elapsed runtime seconds:                          0.47
   Model is convex quadratic
  
 :   Global optimal solution found.
@@ -480,8 +480,8 @@ QUIT
   Objective bound:                              1000000.
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            80
-  Elapsed runtime seconds:                          0.14
+  Total solver iterations:                           353
+  Elapsed runtime seconds:                          0.47
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -536,7 +536,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         80       4       0    OPTIMAL   1000000.000   1000000.000
+        353       4       0    OPTIMAL   1000000.000   1000000.000
  
  Running dual solver...
   Global optimal solution found.
@@ -544,8 +544,8 @@ QUIT
   Objective bound:                              1000000.
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            80
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                           353
+  Elapsed runtime seconds:                          0.35
   Model is convex quadratic
  
 :   Global optimal solution found.
@@ -553,8 +553,8 @@ QUIT
   Objective bound:                              1000000.
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            80
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                           353
+  Elapsed runtime seconds:                          0.35
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost

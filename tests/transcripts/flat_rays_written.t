@@ -283,7 +283,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         42       3       1  UNBOUNDED         0.000   -1.000e+307
+         19       3       1  UNBOUNDED         0.000   -1.000e+307
  
  Running dual solver...
  

@@ -51,7 +51,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         34       6       4  UNBOUNDED    -8.590e+09   -1.000e+307
+         42       6       4  UNBOUNDED       -63.033   -1.000e+307
  
  Running dual solver...
  
@@ -104,7 +104,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         51       6       4  UNBOUNDED         5.107   -1.000e+307
+         40       6       4  UNBOUNDED         5.107   -1.000e+307
  
  Running dual solver...
  
