@@ -1,0 +1,122 @@
+// Rows in units far from 1, solved on a copy with each such row brought near size 1
+// (see rows_scaled_copy.h). The local solver holds its rows to an absolute tolerance: an
+// economic dispatch whose rows were all written times 1E13 (terms of 1e15) ended
+// "Feasible" 40% above the optimum that the same model written plainly is proven at, and
+// a maximum return under a variance row with covariances of 1e-8 ended 5.6e-5 below its
+// maximum, unproven. Multiplying a row by a power of 2 changes no digit of it: the copy's
+// rows hold at a point exactly where the model's do, and its claims, tested on rows of
+// size 1, judge each row in its own units.
+#include "rows_scaled_copy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "copy_guard.h"
+#include "model_relay.h"
+#include "nlp.h"
+#include "opcodes.h"
+
+namespace qorda {
+namespace {
+
+struct RowScaleCopy {};
+using CopyAtRowScale = CopyGuard<RowScaleCopy>;
+
+// Rows whose coefficients' size lies past these powers of 2 are scaled.
+constexpr int kLargestExponent = 20;
+
+// The geometric mean of the least and largest magnitude among a row's linear and
+// quadratic coefficients; 0 for a row without any.
+double coefficientSize(const RowParts& r) {
+  double least = kInf, largest = 0.0;
+  const auto note = [&](double c) {
+    const double a = std::fabs(c);
+    if (!(a > 0.0) || !std::isfinite(a)) return;
+    least = std::min(least, a);
+    largest = std::max(largest, a);
+  };
+  for (const double c : r.coefs) note(c);
+  for (const QTerm& q : r.quad) note(q.coef);
+  return largest > 0.0 ? std::sqrt(least) * std::sqrt(largest) : 0.0;
+}
+
+// The power of 2 that brings a row of this size near 1, or 1 where it lies within range.
+double factorFor(double size) {
+  if (!(size > 0.0) || !std::isfinite(size)) return 1.0;
+  const int e = std::ilogb(size);
+  if (e >= -kLargestExponent && e <= kLargestExponent) return 1.0;
+  return std::ldexp(1.0, -e);
+}
+
+// The copy of m with row i multiplied by factors[i] (its list, parts and constant).
+Model scaledCopy(const Model& m, const std::vector<double>& factors) {
+  Model e = solvableCopy(m);
+  for (int i = 0; i < m.nCons; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const double f = factors[k];
+    if (f == 1.0) continue;
+    const std::vector<int> list(m.code.begin() + m.rowBegin[k], m.code.begin() + m.rowBegin[k] + m.rowLength[k]);
+    e.numbers.push_back(f);
+    e.rowBegin[k] = static_cast<int>(e.code.size());
+    e.code.insert(e.code.end(), list.begin(), list.end());
+    e.code.insert(e.code.end(), {OP_PUSHNUM, static_cast<int>(e.numbers.size() - 1), OP_MULTIPLY});
+    e.rowLength[k] = static_cast<int>(e.code.size()) - e.rowBegin[k];
+    RowParts& r = e.rows[k];
+    for (double& c : r.coefs) c *= f;
+    for (QTerm& q : r.quad) q.coef *= f;
+    r.constant *= f;
+  }
+  return e;
+}
+
+// The copy's solution as m's: a row's multiplier (the objective's rate per unit of the
+// row's value) times the row's factor, slacks and the largest miss measured in m.
+void mapBack(Model& m, Model& e, const std::vector<double>& factors) {
+  Solution& s = m.sol;
+  s = std::move(e.sol);
+  s.haveRanges = false;
+  for (auto* rates : {&s.y, &s.my})
+    for (std::size_t i = 0; i < rates->size() && i < factors.size(); ++i) (*rates)[i] *= factors[i];
+  double objective = 0.0;
+  if (s.haveLp && s.x.size() == static_cast<std::size_t>(m.nVars)) measurePoint(m, s.x, s.slack, s.lpInfeas, objective);
+  if (s.haveMip && s.mx.size() == static_cast<std::size_t>(m.nVars))
+    measurePoint(m, s.mx, s.mslack, s.mipPrimalInfeas, objective);
+  m.progress = e.progress;
+  m.errorRow = e.errorRow;
+  m.lp.reset();
+  m.rangeSource.reset();
+}
+
+}  // namespace
+
+std::vector<double> rowScaleFactors(const Model& m) {
+  if (m.convexity != 1 || m.nCons <= 0 || static_cast<int>(m.rows.size()) != m.nCons) return {};
+  std::vector<double> factors(static_cast<std::size_t>(m.nCons), 1.0);
+  bool any = false;
+  for (std::size_t i = 0; i < factors.size(); ++i) {
+    const RowParts& r = m.rows[i];
+    if (r.nonlinear) return {};
+    if (m.rowType[i] == 'N') continue;
+    factors[i] = factorFor(coefficientSize(r));
+    any = any || factors[i] != 1.0;
+  }
+  return any ? factors : std::vector<double>{};
+}
+
+bool solveAtRowScale(Model& m, bool proven, int& rc, int& status,
+                     const std::function<int(Model&, bool, int&)>& solve) {
+  if (CopyAtRowScale::active() || !m.loaded || !proven) return false;
+  const std::vector<double> factors = rowScaleFactors(m);
+  if (factors.empty()) return false;
+  Model e = scaledCopy(m, factors);
+  {
+    Relay relay(m, e);
+    CopyAtRowScale inCopy;
+    rc = solve(e, proven, status);
+  }
+  mapBack(m, e, factors);
+  return true;
+}
+
+}  // namespace qorda
