@@ -23,11 +23,18 @@ namespace {
 struct RowScaleCopy {};
 using CopyAtRowScale = CopyGuard<RowScaleCopy>;
 
-// Rows whose coefficients' size lies past these powers of 2 are scaled.
+// Rows whose coefficients' size lies past these powers of 2 are scaled: about 1e6, and
+// 1e-3 below (a row of 1e-6 beside the local solver's feasibility tolerance of 1e-8 is
+// held only to 1e-2 of itself: a square row times 1E-6 ended "Feasible" 1e-3 above its
+// optimum).
 constexpr int kLargestExponent = 20;
+constexpr int kSmallestExponent = -10;
 
 // The geometric mean of the least and largest magnitude among a row's linear and
-// quadratic coefficients; 0 for a row without any.
+// quadratic coefficients and its constant (where not 0); 0 for a row without any. The
+// side counts: a rank-one form of coefficients 3e4 to 3e8 held at most 1.05e-11 is a
+// row of cancelling terms, whose side scaled down to 5e-18 left it past the local
+// solver's reach (3000 iterations a run where 1400 ended as written).
 double coefficientSize(const RowParts& r) {
   double least = kInf, largest = 0.0;
   const auto note = [&](double c) {
@@ -38,6 +45,7 @@ double coefficientSize(const RowParts& r) {
   };
   for (const double c : r.coefs) note(c);
   for (const QTerm& q : r.quad) note(q.coef);
+  if (largest > 0.0) note(r.constant);
   return largest > 0.0 ? std::sqrt(least) * std::sqrt(largest) : 0.0;
 }
 
@@ -45,7 +53,7 @@ double coefficientSize(const RowParts& r) {
 double factorFor(double size) {
   if (!(size > 0.0) || !std::isfinite(size)) return 1.0;
   const int e = std::ilogb(size);
-  if (e >= -kLargestExponent && e <= kLargestExponent) return 1.0;
+  if (e >= kSmallestExponent && e <= kLargestExponent) return 1.0;
   return std::ldexp(1.0, -e);
 }
 

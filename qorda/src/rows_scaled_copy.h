@@ -11,8 +11,9 @@
 namespace qorda {
 
 // Per row the power of 2 the copy multiplies it by: 1 for a row whose coefficients'
-// size (the geometric mean of its least and largest, linear and quadratic) lies within
-// [2^-20, 2^20], and for a general nonlinear row; else the power of 2 nearest the
+// size (the geometric mean of its least and largest, linear and quadratic, and its
+// side) lies within
+// [2^-10, 2^21), and for a general nonlinear row; else the power of 2 nearest the
 // inverse of that size. Empty when every factor is 1, or m is no proven convex model
 // with linear and quadratic rows only.
 QORDA_INTERNAL std::vector<double> rowScaleFactors(const Model& m);
