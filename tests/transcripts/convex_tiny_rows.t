@@ -177,13 +177,13 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         0.002         0.100
-         11    OPTIMAL        18.000         0.000
+          1    UNKNOWN        29.135         0.000
+          6    OPTIMAL        18.000         0.000
  
   Global optimal solution found.
   Objective value:                              18.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            11
+  Total solver iterations:                             6
   Elapsed runtime seconds:                          0.08
   Model is convex quadratic
  
@@ -212,7 +212,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         11       2       0    OPTIMAL        18.000        18.000
+          6       2       0    OPTIMAL        18.000        18.000
  
  Running dual solver...
   Global optimal solution found.
@@ -221,7 +221,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                            17
-  Elapsed runtime seconds:                          0.16
+  Elapsed runtime seconds:                          0.06
   Model is convex quadratic
  
 : 
