@@ -23,20 +23,18 @@ namespace {
 struct RowScaleCopy {};
 using CopyAtRowScale = CopyGuard<RowScaleCopy>;
 
-// Rows whose coefficients' size lies past these powers of 2 are scaled: about 1e6, and
-// 1e-3 below (a row of 1e-6 beside the local solver's feasibility tolerance of 1e-8 is
-// held only to 1e-2 of itself: a square row times 1E-6 ended "Feasible" 1e-3 above its
-// optimum).
+// A row is scaled when all of its numbers lie on one side of 1 and their middle lies past
+// these powers of 2: about 1e6, and 1e-3 below (a row of 1e-6 beside the local solver's
+// feasibility tolerance of 1e-8 is held only to 1e-2 of itself: a square row times 1E-6
+// ended "Feasible" 1e-3 above its optimum).
 constexpr int kLargestExponent = 20;
 constexpr int kSmallestExponent = -10;
 
-// The geometric mean of the least and largest magnitude among a row's linear and
-// quadratic coefficients and its constant (where not 0); 0 for a row without any. The
-// side counts: a rank-one form of coefficients 3e4 to 3e8 held at most 1.05e-11 is a
-// row of cancelling terms, whose side scaled down to 5e-18 left it past the local
-// solver's reach (3000 iterations a run where 1400 ended as written).
-double coefficientSize(const RowParts& r) {
-  double least = kInf, largest = 0.0;
+// The least and largest magnitude among a row's linear and quadratic coefficients and
+// its constant (where not 0); both 0 for a row without coefficients.
+void magnitudes(const RowParts& r, double& least, double& largest) {
+  least = kInf;
+  largest = 0.0;
   const auto note = [&](double c) {
     const double a = std::fabs(c);
     if (!(a > 0.0) || !std::isfinite(a)) return;
@@ -46,13 +44,22 @@ double coefficientSize(const RowParts& r) {
   for (const double c : r.coefs) note(c);
   for (const QTerm& q : r.quad) note(q.coef);
   if (largest > 0.0) note(r.constant);
-  return largest > 0.0 ? std::sqrt(least) * std::sqrt(largest) : 0.0;
+  else least = 0.0;
 }
 
-// The power of 2 that brings a row of this size near 1, or 1 where it lies within range.
-double factorFor(double size) {
-  if (!(size > 0.0) || !std::isfinite(size)) return 1.0;
-  const int e = std::ilogb(size);
+// The power of 2 that brings a row written in units far from 1 near size 1: the inverse
+// of the geometric mean of its least and largest number, when all of them lie above 1
+// and that mean past 2^20, or all below 1 and the mean under 2^-10; else 1. A row whose
+// numbers straddle 1 is left as written: its spread is its own, which no factor narrows
+// (1E-9 * X + Y <= 1 scaled by its middle would read 3e4 Y), and a side far below its
+// coefficients is a row of cancelling terms (a rank-one form of coefficients 3e4 to 3e8
+// held at most 1.05e-11, whose side scaled down to 5e-18 took the local solver 3000
+// iterations a run where 1400 ended as written).
+double factorFor(const RowParts& r) {
+  double least = 0.0, largest = 0.0;
+  magnitudes(r, least, largest);
+  if (!(least > 0.0) || !std::isfinite(largest) || (least < 1.0 && largest > 1.0)) return 1.0;
+  const int e = std::ilogb(std::sqrt(least) * std::sqrt(largest));
   if (e >= kSmallestExponent && e <= kLargestExponent) return 1.0;
   return std::ldexp(1.0, -e);
 }
@@ -106,7 +113,7 @@ std::vector<double> rowScaleFactors(const Model& m) {
     const RowParts& r = m.rows[i];
     if (r.nonlinear) return {};
     if (m.rowType[i] == 'N') continue;
-    factors[i] = factorFor(coefficientSize(r));
+    factors[i] = factorFor(r);
     any = any || factors[i] != 1.0;
   }
   return any ? factors : std::vector<double>{};

@@ -63,7 +63,7 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         0.000       102.019
+          1    UNKNOWN         0.000         0.004
          21  UNBOUNDED     2.395e+11         0.000
  
  
