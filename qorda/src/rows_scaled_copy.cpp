@@ -23,16 +23,17 @@ namespace {
 struct RowScaleCopy {};
 using CopyAtRowScale = CopyGuard<RowScaleCopy>;
 
-// A row is scaled when all of its numbers lie on one side of 1 and their middle lies past
-// these powers of 2: about 1e6, and 1e-3 below (a row of 1e-6 beside the local solver's
-// feasibility tolerance of 1e-8 is held only to 1e-2 of itself: a square row times 1E-6
-// ended "Feasible" 1e-3 above its optimum).
+// A row is scaled when its coefficients' middle lies past these powers of 2: about 1e6,
+// and 1e-3 below (a row of 1e-6 beside the local solver's feasibility tolerance of 1e-8
+// is held only to 1e-2 of itself: a square row times 1E-6 ended "Feasible" 1e-3 above
+// its optimum); and only while its side lies within 2^20 of that middle.
 constexpr int kLargestExponent = 20;
 constexpr int kSmallestExponent = -10;
+constexpr int kSideExponent = 20;
 
-// The least and largest magnitude among a row's linear and quadratic coefficients and
-// its constant (where not 0); both 0 for a row without coefficients.
-void magnitudes(const RowParts& r, double& least, double& largest) {
+// The least and largest magnitude among a row's linear and quadratic coefficients; both
+// 0 for a row without any.
+void coefficientRange(const RowParts& r, double& least, double& largest) {
   least = kInf;
   largest = 0.0;
   const auto note = [&](double c) {
@@ -43,24 +44,26 @@ void magnitudes(const RowParts& r, double& least, double& largest) {
   };
   for (const double c : r.coefs) note(c);
   for (const QTerm& q : r.quad) note(q.coef);
-  if (largest > 0.0) note(r.constant);
-  else least = 0.0;
+  if (!(largest > 0.0)) least = 0.0;
 }
 
 // The power of 2 that brings a row written in units far from 1 near size 1: the inverse
-// of the geometric mean of its least and largest number, when all of them lie above 1
-// and that mean past 2^20, or all below 1 and the mean under 2^-10; else 1. A row whose
-// numbers straddle 1 is left as written: its spread is its own, which no factor narrows
-// (1E-9 * X + Y <= 1 scaled by its middle would read 3e4 Y), and a side far below its
-// coefficients is a row of cancelling terms (a rank-one form of coefficients 3e4 to 3e8
-// held at most 1.05e-11, whose side scaled down to 5e-18 took the local solver 3000
-// iterations a run where 1400 ended as written).
+// of its coefficients' middle (the geometric mean of the least and largest) when they
+// all lie on one side of 1 and that middle past 2^20 or under 2^-10; else 1. A row whose
+// coefficients straddle 1 is left as written: its spread is its own, which no factor
+// narrows (1E-9 * X + Y <= 1 scaled by its middle would read 3e4 Y). So is one whose
+// side lies far from its coefficients: a demand of 4e12 over outputs of coefficient 1
+// is a row of large columns, not of large units, and a rank-one form of coefficients 3e4
+// to 3e8 held at most 1.05e-11 is a row of cancelling terms, whose side scaled down to
+// 5e-18 took the local solver 3000 iterations a run where 1400 ended as written.
 double factorFor(const RowParts& r) {
   double least = 0.0, largest = 0.0;
-  magnitudes(r, least, largest);
+  coefficientRange(r, least, largest);
   if (!(least > 0.0) || !std::isfinite(largest) || (least < 1.0 && largest > 1.0)) return 1.0;
-  const int e = std::ilogb(std::sqrt(least) * std::sqrt(largest));
+  const double middle = std::sqrt(least) * std::sqrt(largest);
+  const int e = std::ilogb(middle);
   if (e >= kSmallestExponent && e <= kLargestExponent) return 1.0;
+  if (r.constant != 0.0 && std::abs(std::ilogb(std::fabs(r.constant) / middle)) > kSideExponent) return 1.0;
   return std::ldexp(1.0, -e);
 }
 

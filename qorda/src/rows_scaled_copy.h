@@ -11,10 +11,11 @@
 namespace qorda {
 
 // Per row the power of 2 the copy multiplies it by: for a linear or quadratic row whose
-// numbers (coefficients and side) all lie above 1 with their middle (the geometric mean
-// of the least and largest) past 2^20, or all below 1 with their middle under 2^-10,
-// the power of 2 nearest the inverse of that middle; 1 for any other row. Empty when
-// every factor is 1, or m is no proven convex model with linear and quadratic rows only.
+// coefficients all lie on one side of 1 with their middle (the geometric mean of the
+// least and largest) past 2^20 or under 2^-10, and whose side (where not 0) lies within
+// 2^20 of that middle, the power of 2 nearest the inverse of the middle; 1 for any other
+// row. Empty when every factor is 1, or m is no proven convex model with linear and
+// quadratic rows only.
 QORDA_INTERNAL std::vector<double> rowScaleFactors(const Model& m);
 
 // Solves m by `solve` on a copy whose rows are those of m times rowScaleFactors(m)

@@ -58,16 +58,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        627      88       0    OPTIMAL         0.114         0.114
+        652      88       0    OPTIMAL         0.114         0.114
  
  Running dual solver...
   Global optimal solution found.
-  Objective value:                    0.1135313277471695
-  Objective bound:                    0.1135313277471695
-  Infeasibilities:                    0.1657104492187500E-01
+  Objective value:                    0.1135313277471394
+  Objective bound:                    0.1135313277471394
+  Infeasibilities:                    0.1250095367431641
   Extended solver steps:                              87
-  Total solver iterations:                           633
-  Elapsed runtime seconds:                          0.72
+  Total solver iterations:                           658
+  Elapsed runtime seconds:                          3.22
   Model is convex quadratic
  
 : 

@@ -147,16 +147,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        225      26       0    OPTIMAL      -153.750      -153.750
+        211      28       0    OPTIMAL      -153.750      -153.750
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             -153.7500
   Objective bound:                             -153.7500
   Infeasibilities:                             0.0000000
-  Extended solver steps:                              25
-  Total solver iterations:                           225
-  Elapsed runtime seconds:                          0.29
+  Extended solver steps:                              27
+  Total solver iterations:                           211
+  Elapsed runtime seconds:                          0.19
   Model is convex quadratic
  
 : 

@@ -63,21 +63,21 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN     15576.007         3.569
+          1    UNKNOWN     15995.843         0.000
           9    OPTIMAL     15570.127         1.000
  
   Global optimal solution found.
   Objective value:                           15570.12729
   Infeasibilities:                           1.000000000
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.17
+  Elapsed runtime seconds:                          0.30
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                           15570.12729
   Infeasibilities:                           1.000000000
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.17
+  Elapsed runtime seconds:                          0.30
   Model is convex quadratic
  
  
@@ -133,14 +133,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN       335.641         3.293
-         23    OPTIMAL       220.822     99965.508
+          1    UNKNOWN       340.908         2.874
+         22    OPTIMAL       220.822     99965.484
  
   Global optimal solution found.
-  Objective value:                           220.8220235
-  Infeasibilities:                           99965.50781
-  Total solver iterations:                            23
-  Elapsed runtime seconds:                          0.23
+  Objective value:                           220.8220237
+  Infeasibilities:                           99965.48438
+  Total solver iterations:                            22
+  Elapsed runtime seconds:                          0.47
   Model is convex quadratic
  
 : 
@@ -181,14 +181,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         0.008       138.715
-         14    OPTIMAL         0.010         0.000
+          1    UNKNOWN         0.008      2798.151
+         29    OPTIMAL         0.010         0.000
  
   Global optimal solution found.
   Objective value:                          0.9713510158E-02
   Infeasibilities:                          0.0000000000
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                            29
+  Elapsed runtime seconds:                          0.32
   Model is convex quadratic
  
 : 
