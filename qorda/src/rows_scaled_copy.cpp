@@ -55,8 +55,14 @@ void coefficientRange(const RowParts& r, double& least, double& largest) {
 // side lies far from its coefficients: a demand of 4e12 over outputs of coefficient 1
 // is a row of large columns, not of large units, and a rank-one form of coefficients 3e4
 // to 3e8 held at most 1.05e-11 is a row of cancelling terms, whose side scaled down to
-// 5e-18 took the local solver 3000 iterations a run where 1400 ended as written.
+// 5e-18 took the local solver 3000 iterations a run where 1400 ended as written. A form
+// alone (no linear part, no side) is a row without units: 6e-6 (3 X1 - 3 X3)^2 <= 0 holds
+// on a plane only, whatever its factor, and scaled to size 1 its run ended 2e-4 past the
+// maximum beside a linear row broken by 7e-8.
 double factorFor(const RowParts& r) {
+  const bool formAlone = !r.quad.empty() && r.constant == 0.0 &&
+                         std::all_of(r.coefs.begin(), r.coefs.end(), [](double c) { return c == 0.0; });
+  if (formAlone) return 1.0;
   double least = 0.0, largest = 0.0;
   coefficientRange(r, least, largest);
   if (!(least > 0.0) || !std::isfinite(largest) || (least < 1.0 && largest > 1.0)) return 1.0;

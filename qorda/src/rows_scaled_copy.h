@@ -14,7 +14,7 @@ namespace qorda {
 // coefficients all lie on one side of 1 with their middle (the geometric mean of the
 // least and largest) past 2^20 or under 2^-10, and whose side (where not 0) lies within
 // 2^20 of that middle, the power of 2 nearest the inverse of the middle; 1 for any other
-// row. Empty when every factor is 1, or m is no proven convex model with linear and
+// row, and for a quadratic form alone (no linear part, no side). Empty when every factor is 1, or m is no proven convex model with linear and
 // quadratic rows only.
 QORDA_INTERNAL std::vector<double> rowScaleFactors(const Model& m);
 
