@@ -11,6 +11,7 @@
 
 #include "bound_at_point.h"
 #include "rows_own_units.h"
+#include "rows_scaled_copy.h"
 #include "convex_rules.h"
 #include "eval.h"
 #include "flat_rays_settled.h"
@@ -1258,6 +1259,11 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
   if (int rc = evaluable(m)) return rc;
+  // Rows in units far from 1 are solved near size 1, where the local solver's tests fit.
+  if (int rc = 0; solveAtRowScale(m, proven, rc, status, [incumbents](Model& e, bool convex, int& s) {
+        return solveNlp(e, convex, s, incumbents);
+      }))
+    return rc;
   // Kinks that leave a linear program in epigraph form go to the simplex, whose claims
   // are checked column by column: a local solve of an LP stops where a slope of 1e-7
   // along a free direction is within its tolerance.
@@ -1931,6 +1937,7 @@ int solveMinlp(Model& m, bool proven, int& status) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
   if (int rc = evaluable(m)) return rc;
+  if (int rc = 0; solveAtRowScale(m, proven, rc, status, solveMinlp)) return rc;
   // A proven convex quadratic model is first tried by continuous solves in its own units
   // (its relaxation landing on whole values, or each of few whole points).
   // Columns of unlike sizes (1e-6 beside 1e4) and small rows are searched in units of

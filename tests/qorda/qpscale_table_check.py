@@ -15,9 +15,8 @@ answers found outside zolma:
 A claim ("Global optimal solution found.") must lie within 1e-7 of the optimum's size
 (relative), a point not claimed must not lie below the optimum, no run may print a
 verdict that the model refutes (infeasible, unbounded), and every run ends within 60 s
-(timeout). Every continuous model must be claimed; a unit commitment may end as a point
-(its search over whole numbers can leave nodes open: counted, not failed). Prints one
-line per case with its time and the counts; exits 1 on any failure.
+(timeout). Every model must be claimed, the unit commitments too. Prints one line per
+case with its time and the counts; exits 1 on any failure.
 Usage: qpscale_table_check.py ZOLMA [FILTER [SEED]]. Needs numpy and cvxopt (Debian's
 python3-numpy, python3-cvxopt); without them the check is skipped (exit 77).
 """
@@ -234,7 +233,7 @@ def cases(seed):
         data = uc_data(rng) + (s % 2 == 1,)  # demand met exactly in every second one
         want = uc_optimum(*data)
         for k in ROW_SCALES:
-            yield f"uc{s}{'=' if data[-1] else ''} rows*{k}", lambda d=data, k=k: uc_model(*d, k), want, False
+            yield f"uc{s}{'=' if data[-1] else ''} rows*{k}", lambda d=data, k=k: uc_model(*d, k), want, True
     for s in range(6):
         data = ed_data(rng)
         want = ed_optimum(*data)
@@ -254,12 +253,9 @@ def cases(seed):
                 me_optimum(v, mean, float(total)), True
 
 
-# Faults still open, printed as OPEN and counted, not failed, until they pass: dispatch
-# rows of 1e13 left by the local solver short of its absolute tolerance (a point up to 40%
-# above the optimum), and unit commitments meeting demand exactly with rows of 1e13,
-# whose search takes no node's near-whole point (its rounding breaks a row of 1e13 by
-# more than the absolute tolerance) and runs on past 60 s.
-KNOWN_OPEN = {"ed3 rows*1E13", "uc3= rows*1E13", "uc5= rows*1E13"}
+# Faults still open, printed as OPEN and counted, not failed, until they pass (none now:
+# the dispatch and unit commitments with rows of 1e13 are solved on rows scaled near 1).
+KNOWN_OPEN = set()
 
 FALSE_WORDS = ("infeasible", "Infeasible", "unbounded", "Unbounded", "No feasible")
 

@@ -128,14 +128,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN        38.623         0.006
-         64    OPTIMAL      -131.778         0.000
+          1    UNKNOWN       -26.078        54.954
+        126    OPTIMAL      -131.778         0.000
  
   Global optimal solution found.
   Objective value:                             -131.7778
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            64
-  Elapsed runtime seconds:                          0.38
+  Total solver iterations:                           126
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
 : 

@@ -1,8 +1,8 @@
 # Convex quadratic solves run Ipopt with Mehrotra's steps; a run that falls into the
 # restoration phase must not read the affine step those steps keep (it ended the
 # process). Production in whole lots with every row multiplied by 1E13: enumeration of
-# the lots gives 0.11353132774717875 (the unscaled model is claimed at that value).
-=== rows of 1e13 between whole lots end with a message, not a crash
+# the lots gives 0.11353132774717875, where the model is claimed, as the unscaled one is.
+=== rows of 1e13 between whole lots: the optimum of the enumeration, claimed, not a crash
 --- input
 MODEL:
 SETS:
@@ -58,18 +58,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        435       2       0    UNKNOWN   -1.000e+307   -1.000e+307
+        652      88       0    OPTIMAL         0.114         0.114
  
- 
- [Error Code:  191]
- 
-  The QORDA API returned the following error code:        2081
-  QORDA API routine: KXsolveMIP
-  The search over whole numbers ended after 1 nodes with its gap open: local solves left nodes without a closing bound (no limit was set). Its point is not proven.
- 
- 
- [Error Code:  193]
- 
-  A solution is not available for this model.
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                    0.1135313277471394
+  Objective bound:                    0.1135313277471394
+  Infeasibilities:                    0.1250095367431641
+  Extended solver steps:                              87
+  Total solver iterations:                           658
+  Elapsed runtime seconds:                          3.22
+  Model is convex quadratic
  
 : 
