@@ -177,14 +177,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         0.002         0.100
-         11    OPTIMAL        18.000         0.000
+          1    UNKNOWN        29.135         0.000
+          6    OPTIMAL        18.000         0.000
  
   Global optimal solution found.
   Objective value:                              18.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            11
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                             6
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
 : 
