@@ -57,6 +57,8 @@ constexpr double kReadSlack = 2.0;
 // A column carries a weak direction where its part of J d is at least this share of the
 // largest column's part.
 constexpr double kSupportShare = 1e-6;
+// Steps along a weak direction at most.
+constexpr int kWeakSteps = 3;
 // Pivots past this share of the largest are independent without a test.
 constexpr double kSurelyIndependent = 1e-8;
 
@@ -464,6 +466,59 @@ bool regressorsOfFullRank(const Model& m, const OwnColumnRows& eqs, const std::v
   return factored(m, eqs, f, fit, std::move(a), norm);
 }
 
+namespace {
+
+// The rank of fit's factors over the directions the decimals as written leave
+// independent (dependentAsWritten dropping the weakest while it holds).
+int rankAsWritten(const Model& m, const OwnColumnRows& eqs, const Fit& f, const AugmentedFit& fit) {
+  int rank = fit.cols();
+  while (rank > 0 && dependentAsWritten(m, eqs, f, fit, rank - 1)) --rank;
+  return rank;
+}
+
+// x moved along the weakest independent direction of a near dependence (a pivot within
+// kSurelyIndependent of the largest) to the least of the sum along it, measured by its
+// exact product, then by least-squares steps, while the sum falls: the corrections and
+// the steps take such a direction as dependent once its pivot is within their share,
+// and a regressor copied in other units to 12 digits stood at the optimum without it,
+// 0.5% above the least sum of squares. Whether x moved.
+bool weakStepsWhileFalling(const Model& m, const OwnColumnRows& eqs, const Fit& f, std::vector<double>& x) {
+  std::vector<double> a, norm;
+  jacobian(m, eqs, f, a, norm);
+  AugmentedFit fit;
+  if (!fit.factorAny(static_cast<int>(eqs.rows.size()), static_cast<int>(f.others.size()), std::move(a), norm))
+    return false;
+  const int rank = rankAsWritten(m, eqs, f, fit);
+  if (rank == 0 || fit.pivotShare(rank - 1) > kSurelyIndependent) return false;
+  double length = 0.0, reading = 0.0;
+  std::vector<double> d, v;
+  weakOf(m, eqs, f, fit, rank - 1, d, v, length, reading);
+  const double along = norm2(v) * norm2(v);
+  if (!(along > 0.0) || !std::isfinite(along)) return false;
+  std::vector<double> t = residuals(m, eqs, f, x);
+  double least = fitValue(f, t, x);
+  bool moved = false;
+  for (int pass = 0; pass < kWeakSteps; ++pass) {
+    const std::vector<double> miss = slopeMiss(m, eqs, f, t);
+    ExactSum slope;
+    for (std::size_t c = 0; c < d.size(); ++c) slope.addProduct(miss[c], d[c]);
+    const double alpha = slope.value() / along;
+    std::vector<double> trial = x;
+    for (std::size_t c = 0; c < d.size(); ++c) trial[static_cast<std::size_t>(f.others[c])] += alpha * d[c];
+    std::vector<double> tt = residuals(m, eqs, f, trial);
+    const double value = fitValue(f, tt, trial);
+    if (!(value < least)) break;
+    x = std::move(trial);
+    moved = true;
+    stepsWhileFalling(m, eqs, f, x);
+    t = residuals(m, eqs, f, x);
+    least = fitValue(f, t, x);
+  }
+  return moved;
+}
+
+}  // namespace
+
 bool polishOwnFit(const Model& m, const OwnColumnRows& eqs, const std::vector<char>& isFree,
                   std::vector<double>& x, std::vector<double>* ownSlopes) {
   Fit f;
@@ -478,7 +533,22 @@ bool polishOwnFit(const Model& m, const OwnColumnRows& eqs, const std::vector<ch
   // rounded one by one to doubles far out along a near dependence can stand above a
   // point of doubles the steps reach (8.5e-13 of a least sum of squares).
   if (!liftOf(m, eqs, f)) return corrected;
-  return stepsWhileFalling(m, eqs, f, x) || corrected;
+  const bool stepped = stepsWhileFalling(m, eqs, f, x);
+  // The weak steps move every column the model leaves free, those held as flat for the
+  // solve too (a copy 1e-12 off a multiple is flat to the hold's test).
+  std::vector<char> modelFree = isFree;
+  for (std::size_t j = 0; j < modelFree.size(); ++j)
+    modelFree[j] = modelFree[j] || (isInf(m.lower[j]) && isInf(m.upper[j]));
+  Fit g;
+  if (!formOf(m, eqs, modelFree, g) || !liftOf(m, eqs, g) || !weakStepsWhileFalling(m, eqs, g, x))
+    return stepped || corrected;
+  // The multipliers follow the point the weak steps reached: its residuals' slopes.
+  if (ownSlopes != nullptr) {
+    const std::vector<double> t = residuals(m, eqs, g, x);
+    ownSlopes->resize(t.size());
+    for (std::size_t e = 0; e < t.size(); ++e) (*ownSlopes)[e] = 2.0 * g.weight[e] * t[e];
+  }
+  return true;
 }
 
 bool fitFall(const Model& m, const OwnColumnRows& eqs, const std::vector<char>& isFree, const std::vector<double>& x,
@@ -492,8 +562,7 @@ bool fitFall(const Model& m, const OwnColumnRows& eqs, const std::vector<char>& 
   AugmentedFit fit;
   if (!fit.factorAny(static_cast<int>(eqs.rows.size()), static_cast<int>(f.others.size()), std::move(a), norm))
     return false;
-  int rank = fit.cols();
-  while (rank > 0 && dependentAsWritten(m, eqs, f, fit, rank - 1)) --rank;
+  const int rank = rankAsWritten(m, eqs, f, fit);
   if (rank == 0 || fit.pivotShare(rank - 1) > kSurelyIndependent) {
     fall = fit.fallOver(rank, h);
     return !std::isnan(fall);
