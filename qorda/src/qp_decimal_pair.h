@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "eval.h"
+
 namespace qorda {
 
 // Whether b is a multiple of a exactly in the shortest decimals that read back to their
@@ -13,7 +15,7 @@ namespace qorda {
 // a_i b_k = b_i a_k exact in integers. A regressor copied in other units is proportional
 // so only when its digits say so: one rounded to 12 decimal places is not, though its
 // doubles stand within their rounding of a multiple of the first.
-bool proportionalAsWritten(const std::vector<double>& a, const std::vector<double>& b);
+QORDA_INTERNAL bool proportionalAsWritten(const std::vector<double>& a, const std::vector<double>& b);
 
 }  // namespace qorda
 
