@@ -34,7 +34,11 @@ bool decimalOf(double v, Decimal& d) {
       if (point) ++fraction;
     }
   }
-  if (p < written.ptr && std::from_chars(p + 1, written.ptr, power).ec != std::errc()) return false;
+  if (p < written.ptr) {
+    const char* at = p + 1;
+    if (at < written.ptr && *at == '+') ++at;  // from_chars takes no plus sign
+    if (std::from_chars(at, written.ptr, power).ec != std::errc()) return false;
+  }
   d.exponent = power - fraction;
   while (d.digits != 0 && d.digits % 10 == 0) {
     d.digits /= 10;
