@@ -38,6 +38,11 @@ bool searchStopText(const Env& env, char* text, size_t size) {
                     "globally optimal.",
                     boxes);
       return true;
+    case OwnStop::kFitUnsettled:
+      std::snprintf(text, size,
+                    "The least-squares fit's optimum lies along a near dependence of its regressors "
+                    "that its point does not reach within 1e-7 (no limit was set): it is not proven.");
+      return true;
     default:
       return false;
   }

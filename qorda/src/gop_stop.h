@@ -8,7 +8,9 @@
 namespace qorda::gop {
 
 // Why a search ended by itself before closing its gap.
-enum class OwnStop { kNone = 0, kBoxCap = 1, kStalled = 2 };
+// kFitUnsettled: not a search's stop but a least-squares fit's, whose objective can still
+// fall from its point by more than its claim allows (qp_large_fit.h, fitClaimUnproven).
+enum class OwnStop { kNone = 0, kBoxCap = 1, kStalled = 2, kFitUnsettled = 3 };
 
 // Notes the stop in the model's environment (for the text) and returns the step limit's
 // code, which tells the caller that a limit it did not set ended the work.

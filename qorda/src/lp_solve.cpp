@@ -12,6 +12,7 @@
 #include "lp_ray.h"
 #include "lp_verdict.h"
 #include "mip_objective_scale.h"
+#include "nlp_repeated.h"
 #include "param_table.h"
 #include "tiny_rows.h"
 
@@ -309,6 +310,10 @@ int solveLp(Model& m, int method, int& status) {
   LpArrays a;
   int rc = buildLpArrays(m, a);
   if (rc != QORDA_OK) return rc;
+  // A column repeating a free one (an intercept entered twice) is a flat direction the
+  // simplex drifts along until the rows hold only to their rounding: it is held, its
+  // twin carrying it.
+  holdRepeatedColumns(a.matrix, a.obj, m.varType, a.collb, a.colub);
   // An objective past the solvers' limit is solved at a power of two of its size.
   const double scale = largeObjectiveScale(m);
   for (double& c : a.obj) c *= scale;

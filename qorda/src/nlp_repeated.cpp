@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <coin/CoinPackedMatrix.hpp>
+
 namespace qorda {
 
 namespace {
@@ -58,31 +60,29 @@ bool parallel(const Entries& a, const Entries& b) {
   return true;
 }
 
-bool freeColumn(const Model& m, size_t j) { return isInf(m.lower[j]) && isInf(m.upper[j]); }
+bool freeColumn(const std::vector<double>& lo, const std::vector<double>& up, size_t j) {
+  return isInf(lo[j]) && isInf(up[j]);
+}
 
-}  // namespace
-
-int holdRepeatedColumns(Model& m) {
-  if (!m.objective.linear()) return 0;
-  for (int i = 0; i < m.nCons; ++i)
-    if (!m.rows[static_cast<size_t>(i)].linear()) return 0;
-  const std::vector<Entries> cols = columnEntries(m);
+// Each continuous column parallel to a free continuous one held at the point of its
+// bounds nearest 0 (lo = up there); the count held.
+int holdParallel(const std::vector<Entries>& cols, const std::vector<char>& varType, std::vector<double>& lo,
+                 std::vector<double>& up) {
   std::unordered_map<std::uint64_t, std::vector<int>> byKey;
-  for (int j = 0; j < m.nVars; ++j)
-    if (m.varType[static_cast<size_t>(j)] == 'C' && !cols[static_cast<size_t>(j)].empty())
-      byKey[patternKey(cols[static_cast<size_t>(j)])].push_back(j);
+  for (size_t j = 0; j < cols.size(); ++j)
+    if (varType[j] == 'C' && !cols[j].empty()) byKey[patternKey(cols[j])].push_back(static_cast<int>(j));
   int held = 0;
   for (auto& [key, group] : byKey) {
     if (group.size() < 2) continue;
     std::vector<char> done(group.size(), 0);
     for (size_t f = 0; f < group.size(); ++f) {
       const size_t keep = static_cast<size_t>(group[f]);
-      if (done[f] || !freeColumn(m, keep)) continue;
+      if (done[f] || !freeColumn(lo, up, keep)) continue;
       for (size_t o = 0; o < group.size(); ++o) {
         const size_t k = static_cast<size_t>(group[o]);
-        if (o == f || done[o] || m.lower[k] > m.upper[k] || !parallel(cols[keep], cols[k])) continue;
-        const double at = std::clamp(0.0, isInf(m.lower[k]) ? -kInf : m.lower[k], isInf(m.upper[k]) ? kInf : m.upper[k]);
-        m.lower[k] = m.upper[k] = at;
+        if (o == f || done[o] || lo[k] > up[k] || !parallel(cols[keep], cols[k])) continue;
+        const double at = std::clamp(0.0, isInf(lo[k]) ? -kInf : lo[k], isInf(up[k]) ? kInf : up[k]);
+        lo[k] = up[k] = at;
         done[o] = 1;
         ++held;
       }
@@ -90,6 +90,37 @@ int holdRepeatedColumns(Model& m) {
     }
   }
   return held;
+}
+
+}  // namespace
+
+int holdRepeatedColumns(Model& m) {
+  if (!m.objective.linear()) return 0;
+  for (int i = 0; i < m.nCons; ++i)
+    if (!m.rows[static_cast<size_t>(i)].linear()) return 0;
+  return holdParallel(columnEntries(m), m.varType, m.lower, m.upper);
+}
+
+int holdRepeatedColumns(const CoinPackedMatrix& matrix, const std::vector<double>& obj,
+                        const std::vector<char>& varType, std::vector<double>& lo, std::vector<double>& up) {
+  if (!matrix.isColOrdered()) return 0;
+  const int n = matrix.getNumCols();
+  if (static_cast<size_t>(n) != obj.size() || lo.size() != obj.size() || up.size() != obj.size() ||
+      varType.size() < obj.size())
+    return 0;
+  std::vector<Entries> cols(static_cast<size_t>(n));
+  const double* value = matrix.getElements();
+  const int* row = matrix.getIndices();
+  const CoinBigIndex* start = matrix.getVectorStarts();
+  const int* length = matrix.getVectorLengths();
+  for (int j = 0; j < n; ++j) {
+    Entries& e = cols[static_cast<size_t>(j)];
+    if (obj[static_cast<size_t>(j)] != 0.0) e.emplace_back(-1, obj[static_cast<size_t>(j)]);
+    for (CoinBigIndex k = start[j]; k < start[j] + length[j]; ++k)
+      if (value[k] != 0.0) e.emplace_back(row[k], value[k]);
+    std::sort(e.begin(), e.end());
+  }
+  return holdParallel(cols, varType, lo, up);
 }
 
 }  // namespace qorda

@@ -2,7 +2,11 @@
 #ifndef QORDA_NLP_REPEATED_H
 #define QORDA_NLP_REPEATED_H
 
+#include <vector>
+
 #include "store.h"
+
+class CoinPackedMatrix;
 
 namespace qorda {
 
@@ -17,6 +21,14 @@ namespace qorda {
 // high was claimed. Returns the count held; a model with a nonlinear or quadratic part is
 // left as it is (0).
 int holdRepeatedColumns(Model& m);
+
+// The same on the arrays of a linear program about to be solved (a column-ordered
+// matrix, the objective's coefficients, each column's type): the held columns' bounds
+// in lo and up, the model itself untouched. A user's own LP of an L1 fit with the
+// intercept entered twice drifted to +-8e15 in the two copies and was claimed 4.8%
+// above its optimum.
+int holdRepeatedColumns(const CoinPackedMatrix& matrix, const std::vector<double>& obj,
+                        const std::vector<char>& varType, std::vector<double>& lo, std::vector<double>& up);
 
 }  // namespace qorda
 

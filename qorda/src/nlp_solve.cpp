@@ -33,7 +33,9 @@
 #include "nlp_repeated.h"
 #include "nlp_flat.h"
 #include "qp_direct_fit.h"
+#include "gop_stop.h"
 #include "qp_dominant.h"
+#include "qp_large_fit.h"
 #include "row_proofs.h"
 
 namespace qorda {
@@ -1374,6 +1376,13 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   if (proven && !bounded) settleBound(m, lo, up, best, bound, bounded);
   if (proven && !best.feasible && !far.empty() && m.convexity == 1) pointShortOfFar(m, lo, up, far, best);
   checkLocalClaim(m, best, bound, bounded);
+  // A fit's point that its regressors can still lower past 1e-7 proves nothing, and says so.
+  if (proven && best.feasible && best.rc == QORDA_OK &&
+      (solvedStatus(best.status) || best.status == QORDA_STATUS_FEASIBLE) &&
+      fitClaimUnproven(m, best.x, best.objective)) {
+    best.status = QORDA_STATUS_FEASIBLE;
+    best.rc = gop::searchStopped(m, gop::OwnStop::kFitUnsettled, 0);
+  }
   settleSmallRowsOfPoint(m, lo, up, proven, best);
   storeLp(m, best);
   m.sol.haveGopBound = bounded;

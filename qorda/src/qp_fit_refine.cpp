@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 extern "C" void dgeqp3_(const int* m, const int* n, double* a, const int* lda, int* jpvt, double* tau,
                         double* work, const int* lwork, int* info);
@@ -20,7 +21,7 @@ extern "C" void dormqr_(const char* side, const char* trans, const int* m, const
 
 namespace qorda {
 
-bool AugmentedFit::factor(int rows, int cols, std::vector<double> js, std::vector<double> norm, double share) {
+bool AugmentedFit::decompose(int rows, int cols, std::vector<double> js, std::vector<double> norm) {
   if (rows < cols || cols <= 0 || js.size() != static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols) ||
       norm.size() != static_cast<std::size_t>(cols))
     return false;
@@ -39,6 +40,11 @@ bool AugmentedFit::factor(int rows, int cols, std::vector<double> js, std::vecto
   dgeqp3_(&rows_, &cols_, qr_.data(), &rows_, pivot_.data(), tau_.data(), work.data(), &lwork, &info);
   if (info != 0) return false;
   for (int& p : pivot_) --p;
+  return true;
+}
+
+bool AugmentedFit::factor(int rows, int cols, std::vector<double> js, std::vector<double> norm, double share) {
+  if (!decompose(rows, cols, std::move(js), std::move(norm))) return false;
   const double first = std::fabs(qr_[0]);
   leastShare_ = 1.0;
   for (int i = 0; i < cols_; ++i) {
@@ -49,9 +55,23 @@ bool AugmentedFit::factor(int rows, int cols, std::vector<double> js, std::vecto
   return true;
 }
 
-std::vector<double> AugmentedFit::weakDirection(double& length) const {
-  const std::size_t k = static_cast<std::size_t>(rows_), n = static_cast<std::size_t>(cols_);
-  std::vector<double> z(n, 0.0), d(n, 0.0);
+bool AugmentedFit::factorAny(int rows, int cols, std::vector<double> js, std::vector<double> norm) {
+  if (!decompose(rows, cols, std::move(js), std::move(norm))) return false;
+  leastShare_ = pivotShare(cols_ - 1);
+  return std::all_of(qr_.begin(), qr_.end(), [](double v) { return std::isfinite(v); });
+}
+
+double AugmentedFit::pivotShare(int i) const {
+  const double first = std::fabs(qr_[0]);
+  const double d = std::fabs(qr_[static_cast<std::size_t>(i) * static_cast<std::size_t>(rows_) + static_cast<std::size_t>(i)]);
+  return first > 0.0 ? d / first : 0.0;
+}
+
+std::vector<double> AugmentedFit::weakDirection(double& length) const { return weakDirection(cols_ - 1, length); }
+
+std::vector<double> AugmentedFit::weakDirection(int last, double& length) const {
+  const std::size_t k = static_cast<std::size_t>(rows_), n = static_cast<std::size_t>(last) + 1;
+  std::vector<double> z(n, 0.0), d(static_cast<std::size_t>(cols_), 0.0);
   for (std::size_t i = n; i-- > 0;) {
     double v = i + 1 == n ? 1.0 : 0.0;
     for (std::size_t q = i + 1; q < n; ++q) v -= qr_[q * k + i] * z[q];
@@ -65,6 +85,40 @@ std::vector<double> AugmentedFit::weakDirection(double& length) const {
   }
   length = std::sqrt(length);
   return d;
+}
+
+bool AugmentedFit::leadingStep(int last, std::vector<double> v, std::vector<double>& s) const {
+  const std::size_t k = static_cast<std::size_t>(rows_), n = static_cast<std::size_t>(last);
+  if (v.size() != k || !applyQ(v, true)) return false;
+  std::vector<double> z(n);
+  for (std::size_t i = n; i-- > 0;) {
+    double w = -v[i];
+    for (std::size_t q = i + 1; q < n; ++q) w -= qr_[q * k + i] * z[q];
+    z[i] = w / qr_[i * k + i];
+  }
+  s.assign(static_cast<std::size_t>(cols_), 0.0);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t c = static_cast<std::size_t>(pivot_[i]);
+    s[c] = z[i] * norm_[c];
+  }
+  return std::all_of(s.begin(), s.end(), [](double x) { return std::isfinite(x); });
+}
+
+double AugmentedFit::fallOver(int rank, const std::vector<double>& h) const {
+  // R'w = P'(N h) over the leading pivots; the fall is |w|^2.
+  const std::size_t k = static_cast<std::size_t>(rows_), n = static_cast<std::size_t>(rank);
+  std::vector<double> w(n);
+  double fall = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t c = static_cast<std::size_t>(pivot_[i]);
+    double v = h[c] * norm_[c];
+    for (std::size_t q = 0; q < i; ++q) v -= qr_[i * k + q] * w[q];
+    const double pivot = qr_[i * k + i];
+    if (pivot == 0.0) return std::numeric_limits<double>::infinity();
+    w[i] = v / pivot;
+    fall += w[i] * w[i];
+  }
+  return fall;
 }
 
 bool AugmentedFit::applyQ(std::vector<double>& v, bool transposed) const {

@@ -24,6 +24,9 @@ namespace {
 
 bool isFree(double lo, double up) { return isInf(lo) && isInf(up); }
 
+// A fit's claim stands within this share of its value of the least one.
+constexpr double kClaimShare = 1e-7;
+
 // Whether the model has the form this solve takes (but for the objective, which the
 // polish checks): a convex quadratic objective, no sets, rows linear equations or free,
 // columns free or fixed at a finite value.
@@ -119,6 +122,18 @@ bool fitWithoutFlatRay(const Model& m) {
   std::vector<char> free(static_cast<std::size_t>(m.nVars), 0);
   for (std::size_t j = 0; j < free.size(); ++j) free[j] = isFree(m.lower[j], m.upper[j]);
   return regressorsOfFullRank(m, eqs, free);
+}
+
+bool fitClaimUnproven(const Model& m, const std::vector<double>& x, double value) {
+  OwnColumnRows eqs;
+  if (m.convexity != 1 || x.size() != static_cast<std::size_t>(m.nVars) || !shapeFits(m, m.lower, m.upper) ||
+      !ownColumns(m, m.lower, m.upper, eqs))
+    return false;
+  std::vector<char> free(x.size(), 0);
+  for (std::size_t j = 0; j < free.size(); ++j) free[j] = isFree(m.lower[j], m.upper[j]);
+  double fall = 0.0;
+  if (!fitFall(m, eqs, free, x, fall)) return false;
+  return !(fall <= kClaimShare * std::fabs(value));
 }
 
 bool solveLargeFit(Model& m, const std::vector<double>& lo, const std::vector<double>& up,

@@ -26,6 +26,11 @@ QORDA_INTERNAL bool solveLargeFit(Model& m, const std::vector<double>& lo, const
 // exact from one that is exact.
 QORDA_INTERNAL bool fitWithoutFlatRay(const Model& m);
 
+// Whether a claim of value at x for such a fit (by the model's own box) is unproven: the
+// objective can still fall from x by more than kClaimShare of |value| (fitFall). False
+// for any other model.
+QORDA_INTERNAL bool fitClaimUnproven(const Model& m, const std::vector<double>& x, double value);
+
 }  // namespace qorda
 
 #endif

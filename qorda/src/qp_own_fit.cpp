@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "exact_sum.h"
+#include "qp_decimal_pair.h"
 #include "qp_fit_refine.h"
 
 namespace qorda {
@@ -46,6 +47,20 @@ constexpr std::size_t kMaxCells = 4000000;
 constexpr double kOwnRounding = 1e-14;
 // A residual taken as 0 misses its row by at most this share of the row's constant.
 constexpr double kZeroShare = 1e-10;
+// Reading a decimal moves a coefficient by at most this share of it (half a unit in the
+// last place of a double).
+constexpr double kReadRounding = 0x1p-53;
+// A weak direction whose |J d| stays within this many times what reading the rows'
+// coefficients can move it is a dependence the decimals may hold exactly (the reading's
+// rounding once, d's own rounding to doubles once more).
+constexpr double kReadSlack = 2.0;
+// A column carries a weak direction where its part of J d is at least this share of the
+// largest column's part.
+constexpr double kSupportShare = 1e-6;
+// Steps along a weak direction at most.
+constexpr int kWeakSteps = 3;
+// Pivots past this share of the largest are independent without a test.
+constexpr double kSurelyIndependent = 1e-8;
 
 // A linear term in the moved columns is taken up by a lift u of the residuals with
 // J'u = slope / 2 (J the residuals' derivatives): |t + u|^2 then differs from the
@@ -238,6 +253,111 @@ bool brokenDependence(const Model& m, const OwnColumnRows& eqs, const Fit& f, co
   return std::isfinite(square) && std::sqrt(square) > kBrokenShare * length;
 }
 
+// J d at d to twice the precision from the rows' own coefficients (v), and per row what
+// reading those coefficients can move it by (the largest term sizes times the reading's
+// rounding; reading gets their norm).
+std::vector<double> exactProduct(const Model& m, const OwnColumnRows& eqs, const Fit& f, const std::vector<double>& d,
+                                 double& reading) {
+  std::vector<double> v(eqs.rows.size());
+  reading = 0.0;
+  for (std::size_t e = 0; e < eqs.rows.size(); ++e) {
+    const RowParts& row = m.rows[static_cast<std::size_t>(eqs.rows[e])];
+    ExactSum sum;
+    double size = 0.0;
+    for (std::size_t u = 0; u < row.cols.size(); ++u)
+      if (const int c = f.at[static_cast<std::size_t>(row.cols[u])]; u != eqs.own[e] && c >= 0) {
+        sum.addProduct(row.coefs[u], d[static_cast<std::size_t>(c)]);
+        size += std::fabs(row.coefs[u] * d[static_cast<std::size_t>(c)]);
+      }
+    const double w = f.weight[e] / row.coefs[eqs.own[e]];
+    v[e] = -w * sum.value();
+    reading += (w * size * kReadRounding) * (w * size * kReadRounding);
+  }
+  reading = std::sqrt(reading);
+  return v;
+}
+
+double norm2(const std::vector<double>& v) {
+  double s = 0.0;
+  for (const double x : v) s += x * x;
+  return std::sqrt(s);
+}
+
+// The moved columns (indices among f.others) that carry d: those whose part of J d is
+// at least kSupportShare of the largest part; empty past two (only a pair is tested).
+std::vector<int> supportPair(const Model& m, const OwnColumnRows& eqs, const Fit& f, const std::vector<double>& d) {
+  std::vector<double> part(f.others.size(), 0.0);
+  for (std::size_t e = 0; e < eqs.rows.size(); ++e) {
+    const RowParts& row = m.rows[static_cast<std::size_t>(eqs.rows[e])];
+    const double w = f.weight[e] / row.coefs[eqs.own[e]];
+    for (std::size_t u = 0; u < row.cols.size(); ++u)
+      if (const int c = f.at[static_cast<std::size_t>(row.cols[u])]; u != eqs.own[e] && c >= 0) {
+        const double t = w * row.coefs[u] * d[static_cast<std::size_t>(c)];
+        part[static_cast<std::size_t>(c)] += t * t;
+      }
+  }
+  const double largest = *std::max_element(part.begin(), part.end());
+  std::vector<int> support;
+  for (std::size_t c = 0; c < part.size(); ++c)
+    if (part[c] >= kSupportShare * kSupportShare * largest) support.push_back(static_cast<int>(c));
+  return support.size() <= 2 ? support : std::vector<int>{};
+}
+
+// Whether moved columns a and b (among f.others) are proportional in the equations'
+// decimals as written: each equation's coefficients of the two (0 where it has none),
+// compared over its own coefficient, which scales both alike.
+bool pairProportional(const Model& m, const OwnColumnRows& eqs, const Fit& f, int a, int b) {
+  std::vector<double> ca(eqs.rows.size(), 0.0), cb(eqs.rows.size(), 0.0);
+  for (std::size_t e = 0; e < eqs.rows.size(); ++e) {
+    const RowParts& row = m.rows[static_cast<std::size_t>(eqs.rows[e])];
+    for (std::size_t u = 0; u < row.cols.size(); ++u) {
+      const int c = f.at[static_cast<std::size_t>(row.cols[u])];
+      if (u == eqs.own[e] || c < 0) continue;
+      if (c == a) ca[e] += row.coefs[u];
+      if (c == b) cb[e] += row.coefs[u];
+    }
+  }
+  return proportionalAsWritten(ca, cb);
+}
+
+// The direction d that the leading last + 1 pivots of fit leave weakest, corrected once
+// over the other columns by its exact product (the factors' rounding leaves d off the
+// least |J d|), and that product v = J d: J d then stands square to the other columns'
+// J. length gets d's length in the factors' units, reading the rounding that reading
+// the rows' terms can cause along d.
+void weakOf(const Model& m, const OwnColumnRows& eqs, const Fit& f, const AugmentedFit& fit, int last,
+            std::vector<double>& d, std::vector<double>& v, double& length, double& reading) {
+  d = fit.weakDirection(last, length);
+  v = exactProduct(m, eqs, f, d, reading);
+  std::vector<double> step;
+  if (last > 0 && fit.leadingStep(last, v, step)) {
+    for (std::size_t c = 0; c < d.size(); ++c) d[c] += step[c];
+    v = exactProduct(m, eqs, f, d, reading);
+  }
+}
+
+// Whether the direction that the leading last + 1 pivots of fit leave weakest is a
+// dependence the regressors as written may hold exactly: |J d|, d corrected once over
+// the other columns by its exact product (the factors' rounding leaves d off the least
+// |J d|), within kReadSlack times the rounding that reading the rows' terms can cause
+// along d, and within kBrokenShare of d's length, where the factors' rounding may leave it;
+// a dependence of two columns besides only where their decimals are proportional
+// (a regressor copied in other units to 12 decimal places stood 1.5 units in the last
+// place off a multiple, and its least sum of squares 3.8% below the one without it).
+bool dependentAsWritten(const Model& m, const OwnColumnRows& eqs, const Fit& f, const AugmentedFit& fit, int last) {
+  const double share = fit.pivotShare(last);
+  if (share > kSurelyIndependent) return false;
+  if (!(share > 0.0)) return true;
+  double length = 0.0, reading = 0.0;
+  std::vector<double> d, v;
+  weakOf(m, eqs, f, fit, last, d, v, length, reading);
+  const double miss = norm2(v);
+  if (!std::isfinite(miss)) return true;
+  if (!(miss <= kBrokenShare * length && miss <= kReadSlack * reading)) return false;
+  const std::vector<int> pair = supportPair(m, eqs, f, d);
+  return pair.size() != 2 || pairProportional(m, eqs, f, pair[0], pair[1]);
+}
+
 // x moved by least-squares steps (step) while the sum falls; whether it moved.
 bool stepsWhileFalling(const Model& m, const OwnColumnRows& eqs, const Fit& f, std::vector<double>& x) {
   std::vector<double> y = x, t = residuals(m, eqs, f, y), d;
@@ -346,6 +466,59 @@ bool regressorsOfFullRank(const Model& m, const OwnColumnRows& eqs, const std::v
   return factored(m, eqs, f, fit, std::move(a), norm);
 }
 
+namespace {
+
+// The rank of fit's factors over the directions the decimals as written leave
+// independent (dependentAsWritten dropping the weakest while it holds).
+int rankAsWritten(const Model& m, const OwnColumnRows& eqs, const Fit& f, const AugmentedFit& fit) {
+  int rank = fit.cols();
+  while (rank > 0 && dependentAsWritten(m, eqs, f, fit, rank - 1)) --rank;
+  return rank;
+}
+
+// x moved along the weakest independent direction of a near dependence (a pivot within
+// kSurelyIndependent of the largest) to the least of the sum along it, measured by its
+// exact product, then by least-squares steps, while the sum falls: the corrections and
+// the steps take such a direction as dependent once its pivot is within their share,
+// and a regressor copied in other units to 12 digits stood at the optimum without it,
+// 0.5% above the least sum of squares. Whether x moved.
+bool weakStepsWhileFalling(const Model& m, const OwnColumnRows& eqs, const Fit& f, std::vector<double>& x) {
+  std::vector<double> a, norm;
+  jacobian(m, eqs, f, a, norm);
+  AugmentedFit fit;
+  if (!fit.factorAny(static_cast<int>(eqs.rows.size()), static_cast<int>(f.others.size()), std::move(a), norm))
+    return false;
+  const int rank = rankAsWritten(m, eqs, f, fit);
+  if (rank == 0 || fit.pivotShare(rank - 1) > kSurelyIndependent) return false;
+  double length = 0.0, reading = 0.0;
+  std::vector<double> d, v;
+  weakOf(m, eqs, f, fit, rank - 1, d, v, length, reading);
+  const double along = norm2(v) * norm2(v);
+  if (!(along > 0.0) || !std::isfinite(along)) return false;
+  std::vector<double> t = residuals(m, eqs, f, x);
+  double least = fitValue(f, t, x);
+  bool moved = false;
+  for (int pass = 0; pass < kWeakSteps; ++pass) {
+    const std::vector<double> miss = slopeMiss(m, eqs, f, t);
+    ExactSum slope;
+    for (std::size_t c = 0; c < d.size(); ++c) slope.addProduct(miss[c], d[c]);
+    const double alpha = slope.value() / along;
+    std::vector<double> trial = x;
+    for (std::size_t c = 0; c < d.size(); ++c) trial[static_cast<std::size_t>(f.others[c])] += alpha * d[c];
+    std::vector<double> tt = residuals(m, eqs, f, trial);
+    const double value = fitValue(f, tt, trial);
+    if (!(value < least)) break;
+    x = std::move(trial);
+    moved = true;
+    stepsWhileFalling(m, eqs, f, x);
+    t = residuals(m, eqs, f, x);
+    least = fitValue(f, t, x);
+  }
+  return moved;
+}
+
+}  // namespace
+
 bool polishOwnFit(const Model& m, const OwnColumnRows& eqs, const std::vector<char>& isFree,
                   std::vector<double>& x, std::vector<double>* ownSlopes) {
   Fit f;
@@ -360,7 +533,51 @@ bool polishOwnFit(const Model& m, const OwnColumnRows& eqs, const std::vector<ch
   // rounded one by one to doubles far out along a near dependence can stand above a
   // point of doubles the steps reach (8.5e-13 of a least sum of squares).
   if (!liftOf(m, eqs, f)) return corrected;
-  return stepsWhileFalling(m, eqs, f, x) || corrected;
+  const bool stepped = stepsWhileFalling(m, eqs, f, x);
+  // The weak steps move every column the model leaves free, those held as flat for the
+  // solve too (a copy 1e-12 off a multiple is flat to the hold's test).
+  std::vector<char> modelFree = isFree;
+  for (std::size_t j = 0; j < modelFree.size(); ++j)
+    modelFree[j] = modelFree[j] || (isInf(m.lower[j]) && isInf(m.upper[j]));
+  Fit g;
+  if (!formOf(m, eqs, modelFree, g) || !liftOf(m, eqs, g) || !weakStepsWhileFalling(m, eqs, g, x))
+    return stepped || corrected;
+  // The multipliers follow the point the weak steps reached: its residuals' slopes.
+  if (ownSlopes != nullptr) {
+    const std::vector<double> t = residuals(m, eqs, g, x);
+    ownSlopes->resize(t.size());
+    for (std::size_t e = 0; e < t.size(); ++e) (*ownSlopes)[e] = 2.0 * g.weight[e] * t[e];
+  }
+  return true;
+}
+
+bool fitFall(const Model& m, const OwnColumnRows& eqs, const std::vector<char>& isFree, const std::vector<double>& x,
+             double& fall) {
+  Fit f;
+  if (!formOf(m, eqs, isFree, f)) return false;
+  std::vector<double> h = slopeMiss(m, eqs, f, residuals(m, eqs, f, x));
+  for (double& v : h) v = -v;
+  std::vector<double> a, norm;
+  jacobian(m, eqs, f, a, norm);
+  AugmentedFit fit;
+  if (!fit.factorAny(static_cast<int>(eqs.rows.size()), static_cast<int>(f.others.size()), std::move(a), norm))
+    return false;
+  const int rank = rankAsWritten(m, eqs, f, fit);
+  if (rank == 0 || fit.pivotShare(rank - 1) > kSurelyIndependent) {
+    fall = fit.fallOver(rank, h);
+    return !std::isnan(fall);
+  }
+  // The weakest direction kept is measured by its exact product, not by its pivot, which
+  // near the factors' rounding is mostly rounding: J d square to the others' J splits
+  // the fall into theirs and (h'd)^2 / |J d|^2.
+  double length = 0.0, reading = 0.0;
+  std::vector<double> d, v;
+  weakOf(m, eqs, f, fit, rank - 1, d, v, length, reading);
+  ExactSum slope;
+  for (std::size_t c = 0; c < d.size(); ++c) slope.addProduct(h[c], d[c]);
+  const double along = norm2(v);
+  fall = fit.fallOver(rank - 1, h) + slope.value() * slope.value() / (along * along);
+  return !std::isnan(fall);
 }
 
 std::vector<double> objectiveGradient(const Model& m, const std::vector<double>& x) {

@@ -43,6 +43,17 @@ bool regressorsOfFullRank(const Model& m, const OwnColumnRows& eqs, const std::v
 // residual within the rounding of the row's other terms is 0 where that keeps the row).
 void settleOwnColumns(const Model& m, const OwnColumnRows& eqs, std::vector<double>& x);
 
+// How far the objective of such a fit (the form polishOwnFit takes) can fall from x by
+// moving the regressors, the own columns following: h'(J'J)^-1 h for the half gradient
+// h at x, summed to twice the precision from the rows' own coefficients, over the
+// regressors' independent directions. A direction counts as dependent only where the
+// numbers as written may hold it exactly (within what reading them rounds), so that a
+// dependence broken 13 units in the last place past that is measured, not dropped: the
+// least sum of squares lies far out along it. False when the model is not of that form
+// or has fewer equations than regressors.
+bool fitFall(const Model& m, const OwnColumnRows& eqs, const std::vector<char>& isFree, const std::vector<double>& x,
+             double& fall);
+
 // The gradient at x of an objective of linear and quadratic parts, in the model's sense.
 std::vector<double> objectiveGradient(const Model& m, const std::vector<double>& x);
 
