@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "eval.h"
@@ -84,9 +85,62 @@ RowAt rowListAt(const Model& m, int i, const std::vector<double>& x, std::vector
   return RowAt{v, parts.size + std::fabs(v - parts.value), true};
 }
 
+// The columns of a quadratic row that occur in it only as squares (the distance D of
+// ( X - PX)^2 + ( Y - PY)^2 <= D^2), with their coefficients.
+std::vector<std::pair<int, double>> pureSquares(const RowParts& r) {
+  std::vector<std::pair<int, double>> squares;
+  for (const QTerm& q : r.quad) {
+    if (q.a != q.b) continue;
+    const int j = q.a;
+    const bool alone = std::none_of(r.cols.begin(), r.cols.end(), [j](int c) { return c == j; }) &&
+                       std::none_of(r.quad.begin(), r.quad.end(), [j](const QTerm& o) { return o.a != o.b && (o.a == j || o.b == j); });
+    if (alone) squares.emplace_back(j, q.coef);
+  }
+  return squares;
+}
+
+// A quadratic row with columns that occur only as squares, read through its instruction
+// list as written: multiplied out, a cone row about a point far from 0 has terms of that
+// point's size squared, and a miss of the whole of its squares (1e-8 at its apex) hides in
+// their rounding. Its size is the magnitude of the squares and of the rest as written.
+RowAt rowAsWritten(const Model& m, int i, const std::vector<double>& x, const RowAt& parts) {
+  const RowParts& r = m.rows[static_cast<std::size_t>(i)];
+  const auto squares = pureSquares(r);
+  if (squares.empty() || m.rowLength[static_cast<std::size_t>(i)] <= 0) return parts;
+  Tape tape;
+  if (tape.record(m.code.data() + m.rowBegin[static_cast<std::size_t>(i)], m.rowLength[static_cast<std::size_t>(i)],
+                  m.numbers, x.data(), userOf(m), false) != 0 || !std::isfinite(tape.value()))
+    return parts;
+  double square = 0.0, magnitude = 0.0;
+  for (const auto& [j, c] : squares) {
+    square += c * colAt(x, j) * colAt(x, j);
+    magnitude += std::fabs(c * colAt(x, j) * colAt(x, j));
+  }
+  const double v = tape.value(), size = std::fabs(v - square) + magnitude;
+  return size < parts.size ? RowAt{v, size, true} : parts;
+}
+
 RowAt rowAt(const Model& m, int i, const std::vector<double>& x, std::vector<double>* grad) {
   const RowParts& r = m.rows[static_cast<std::size_t>(i)];
-  return r.nonlinear ? rowListAt(m, i, x, grad) : rowPartsAt(r, x, grad);
+  if (r.nonlinear) return rowListAt(m, i, x, grad);
+  const RowAt parts = rowPartsAt(r, x, grad);
+  return r.quad.empty() || !parts.ok ? parts : rowAsWritten(m, i, x, parts);
+}
+
+// The rest of row i (as written) beside its pure square in column j, where it has one.
+bool restBesideSquare(const Model& m, int i, int j, const std::vector<double>& x, double& a, double& c) {
+  const RowParts& r = m.rows[static_cast<std::size_t>(i)];
+  for (const auto& [k, coef] : pureSquares(r)) {
+    if (k != j) continue;
+    std::vector<double> at = x;
+    at[static_cast<std::size_t>(j)] = 0.0;
+    const RowAt rest = rowAsWritten(m, i, at, rowPartsAt(r, at, nullptr));
+    if (!rest.ok) return false;
+    a = coef;
+    c = rest.value;
+    return true;
+  }
+  return false;
 }
 
 // How far the row's value lies outside its sense (0 when it holds).
@@ -237,7 +291,7 @@ bool columnOntoRow(const Model& m, int i, const std::vector<double>& lo, const s
   std::vector<double> chosen;
   for (const int j : cols) {
     double a = 0.0, b = 0.0, c = 0.0;
-    rowInColumn(r, j, x, a, b, c);
+    if (!restBesideSquare(m, i, j, x, a, c)) rowInColumn(r, j, x, a, b, c);
     const std::size_t k = static_cast<std::size_t>(j);
     for (const double t : rootsOf(a, b, c)) {
       if (!std::isfinite(t) || t < lo[k] || t > up[k]) continue;
