@@ -274,10 +274,24 @@ std::vector<double> rootsOf(double a, double b, double c) {
   return roots;
 }
 
-// A missed linear or quadratic row met by moving one of its columns alone (a distance
-// column at the apex of its cone, whose row's gradient vanishes there, is raised to the
-// distance): of the columns whose move keeps every row held, the one that leaves the
-// objective least (minimisation sense). False when none does.
+// Whether column j occurs in a row other than i.
+bool inOtherRow(const Model& m, int i, int j) {
+  for (int k = 0; k < m.nCons; ++k) {
+    if (k == i || m.rowType[static_cast<std::size_t>(k)] == 'N') continue;
+    const RowParts& r = m.rows[static_cast<std::size_t>(k)];
+    if (std::find(r.cols.begin(), r.cols.end(), j) != r.cols.end() ||
+        std::find(r.nlCols.begin(), r.nlCols.end(), j) != r.nlCols.end() ||
+        std::any_of(r.quad.begin(), r.quad.end(), [j](const QTerm& q) { return q.a == j || q.b == j; }))
+      return true;
+  }
+  return false;
+}
+
+// A missed linear or quadratic row met by moving one of its columns that no other row
+// reads (a distance column at the apex of its cone, whose row's gradient vanishes there,
+// is raised to the distance; a shared column moved to another root of the row walks the
+// point away): of those whose move meets the row, the one that leaves the objective
+// least (minimisation sense). False when none does.
 bool columnOntoRow(const Model& m, int i, const std::vector<double>& lo, const std::vector<double>& up,
                    std::vector<double>& x) {
   const RowParts& r = m.rows[static_cast<std::size_t>(i)];
@@ -290,6 +304,7 @@ bool columnOntoRow(const Model& m, int i, const std::vector<double>& lo, const s
   double best = 0.0;
   std::vector<double> chosen;
   for (const int j : cols) {
+    if (inOtherRow(m, i, j)) continue;
     double a = 0.0, b = 0.0, c = 0.0;
     if (!restBesideSquare(m, i, j, x, a, c)) rowInColumn(r, j, x, a, b, c);
     const std::size_t k = static_cast<std::size_t>(j);
