@@ -25,8 +25,12 @@ constexpr double kHeldShare = 1e-12;
 // The share a moved point must reach at least.
 constexpr double kMovedShare = 1e-10;
 constexpr int kNewtonSteps = 8;
-// A claim stands at a moved point whose objective moved by no more than this share.
+// A claim stands at a moved point whose objective moved by no more than this share; a
+// local one by the second (the local solver's own point is that far off a vertex it
+// stops beside: x ln x at 0.97 held a sum row to 3e-8, the move to it 1.7e-7 of the
+// value; a cone apex moved by 1.5e-4 of it).
 constexpr double kClaimObjectiveShare = 1e-7;
+constexpr double kLocalObjectiveShare = 1e-6;
 // A point no move holds keeps its claim within this share of each row's own size.
 constexpr double kUnmovedShare = 1e-8;
 constexpr std::size_t kMoveRows = 400;
@@ -160,6 +164,22 @@ std::vector<int> rowsToMeet(const Model& m, const std::vector<double>& x) {
     if (t == 'E' || rowMissed(t, r, kHeldShare) || std::fabs(r.value) <= kActiveShare * r.size) rows.push_back(i);
   }
   return rows;
+}
+
+// Whether every general nonlinear row misses at moved by no more than at x (and its
+// rounding). Their own size at a point is no measure (at the cusp of (1 - X1)^3 - X2 >= 0
+// every term is 0), so the claim is held by the linear and quadratic rows; a move for
+// those must not break these.
+bool generalRowsNoWorse(const Model& m, const std::vector<double>& x, const std::vector<double>& moved) {
+  for (int i = 0; i < m.nCons; ++i) {
+    const char t = m.rowType[static_cast<std::size_t>(i)];
+    if (t == 'N' || !m.rows[static_cast<std::size_t>(i)].nonlinear) continue;
+    const RowAt before = rowAt(m, i, x, nullptr), after = rowAt(m, i, moved, nullptr);
+    if (!after.ok) return false;
+    const double was = before.ok ? missOf(t, before.value) : 0.0;
+    if (missOf(t, after.value) > was + kHeldShare * std::max(before.size, after.size)) return false;
+  }
+  return true;
 }
 
 bool atBound(double v, double lo, double up) {
@@ -340,7 +360,8 @@ bool claims(int status) { return status == QORDA_STATUS_OPTIMAL || status == QOR
 // Whether the claim stands at the moved point x of objective f (the model's sense),
 // the stored claim having been of objective before.
 bool claimStandsAt(const Model& m, const std::vector<double>& x, double f, double before) {
-  if (std::fabs(f - before) <= kClaimObjectiveShare * std::max(std::fabs(f), std::fabs(before))) return true;
+  const double share = m.sol.lpStatus == QORDA_STATUS_OPTIMAL ? kClaimObjectiveShare : kLocalObjectiveShare;
+  if (std::fabs(f - before) <= share * std::max(std::fabs(f), std::fabs(before))) return true;
   if (m.convexity != 1 || !modelQuadratic(m) || m.sol.y.size() != static_cast<std::size_t>(m.nCons)) return false;
   double bound = 0.0, size = 0.0;
   if (!lagrangianBound(m, x, m.sol.y, bound, size)) return false;
@@ -356,7 +377,8 @@ int missedRows(const Model& m, const std::vector<double>& x, double share) {
   int missed = 0;
   for (int i = 0; i < m.nCons; ++i) {
     const char t = m.rowType[static_cast<std::size_t>(i)];
-    if (t != 'N' && rowMissed(t, rowAt(m, i, x, nullptr), share)) ++missed;
+    if (t != 'N' && !m.rows[static_cast<std::size_t>(i)].nonlinear && rowMissed(t, rowAt(m, i, x, nullptr), share))
+      ++missed;
   }
   return missed;
 }
@@ -367,7 +389,8 @@ int rowMissedInOwnUnits(const Model& m, const std::vector<double>& x, double sha
   if (x.size() != static_cast<std::size_t>(m.nVars)) return 0;
   for (int i = 0; i < m.nCons; ++i) {
     const char t = m.rowType[static_cast<std::size_t>(i)];
-    if (t != 'N' && rowMissed(t, rowAt(m, i, x, nullptr), share)) return i;
+    if (t != 'N' && !m.rows[static_cast<std::size_t>(i)].nonlinear && rowMissed(t, rowAt(m, i, x, nullptr), share))
+      return i;
   }
   return -1;
 }
@@ -390,6 +413,7 @@ bool pointOntoRows(const Model& m, const std::vector<double>& lo, const std::vec
       if (!columnOntoRow(m, row, lo, up, at)) return false;
     if (rowMissedInOwnUnits(m, at, kMovedShare) >= 0) return false;
   }
+  if (!generalRowsNoWorse(m, x, at)) return false;
   x = std::move(at);
   return true;
 }

@@ -13,8 +13,8 @@ namespace qorda {
 // which a claimed point is moved onto its rows.
 inline constexpr double kClaimRowShare = 1e-9;
 
-// The first row x misses by more than share of the row's own size, -1 when none does
-// (a row the evaluator cannot compute at x counts as missed).
+// The first linear or quadratic row x misses by more than share of the row's own size,
+// -1 when none does (a row the evaluator cannot compute at x counts as missed).
 QORDA_INTERNAL int rowMissedInOwnUnits(const Model& m, const std::vector<double>& x, double share);
 
 // x moved onto its missed, equality and active rows by Newton steps of least weighted
