@@ -361,7 +361,13 @@ bool claims(int status) { return status == QORDA_STATUS_OPTIMAL || status == QOR
 // the stored claim having been of objective before.
 bool claimStandsAt(const Model& m, const std::vector<double>& x, double f, double before) {
   const double share = m.sol.lpStatus == QORDA_STATUS_OPTIMAL ? kClaimObjectiveShare : kLocalObjectiveShare;
-  if (std::fabs(f - before) <= share * std::max(std::fabs(f), std::fabs(before))) return true;
+  // The objective's coefficients count as terms of columns of size 1: at a cone's apex,
+  // where every term is 0, a move of 1e-9 onto it is no change of the claim.
+  const RowParts& obj = m.objective;
+  double terms = std::max(std::fabs(f), std::fabs(before));
+  for (std::size_t k = 0; k < obj.cols.size(); ++k) terms = std::max(terms, std::fabs(obj.coefs[k]) * (1.0 + std::fabs(colAt(x, obj.cols[k]))));
+  for (const QTerm& q : obj.quad) terms = std::max(terms, std::fabs(q.coef) * (1.0 + std::fabs(colAt(x, q.a) * colAt(x, q.b))));
+  if (std::fabs(f - before) <= share * terms) return true;
   if (m.convexity != 1 || !modelQuadratic(m) || m.sol.y.size() != static_cast<std::size_t>(m.nCons)) return false;
   double bound = 0.0, size = 0.0;
   if (!lagrangianBound(m, x, m.sol.y, bound, size)) return false;
