@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "bnp.h"
+#include "claim_rows.h"
 #include "gop.h"
 #include "guarded.h"
 #include "lp_rows_limit.h"
@@ -227,10 +228,11 @@ int callbackInfo(KXmodel h, int item, void* result) {
 }
 
 // A solve's result settled by the proofs its rows read as written give, its claim then
-// withdrawn when its point still breaks a quadratic row as written.
+// withdrawn when its point still breaks a quadratic row as written, or a row in its own units.
 int writtenRowsChecked(Model& m, int& status, int rc) {
   settleByProofs(m, status, rc);
   settleWrittenRows(m, status, rc);
+  holdClaimInOwnUnits(m, status);
   return rc;
 }
 

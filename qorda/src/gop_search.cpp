@@ -968,6 +968,10 @@ void Search::run(const Box& root) {
   const double first = std::fabs(incumbent_);
   if (!sized && first > 0.0 && first < 1.0 && hasConditional(p_.objective))
     objectiveSize_ = p_.termScale = first;
+  // A first value below 0 (minimisation sense) bounds the optimum's size from below: no
+  // optimum at 0 hides there, and the floors take that size (a volume of 1e-7 over a box
+  // of side 1 closed 70% from its bound by a floor of 1e-7).
+  if (incumbent_ < 0.0 && -incumbent_ < objectiveSize_) objectiveSize_ = -incumbent_;
   if (!nested_) integerSearch(0.25, 1.0, 2.0);
   push({root, -kInfinity, 0, ++serial_});
   while (!open_.empty() && !stopped()) {

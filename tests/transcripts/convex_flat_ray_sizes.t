@@ -324,10 +324,10 @@ QUIT
   Global optimal solution found.
   Objective value:                              72.09922
   Objective bound:                              72.09922
-  Infeasibilities:                             0.4941079E-07
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            23
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.31
   Model is convex quadratic
  
 : 

@@ -331,11 +331,11 @@ QUIT
  
   Local optimal solution found.
   Objective value:                            -0.1677005
-  Infeasibilities:                             0.2994038E-07
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              2
   Total solver iterations:                            67
-  Elapsed runtime seconds:                          0.24
+  Elapsed runtime seconds:                          0.28
  
 : 
 === a convex function kept outside a circle is no convex model: local (e + 1 = 3.718282 at a corner of the arc)
@@ -362,9 +362,9 @@ QUIT
  
   Local optimal solution found.
   Objective value:                              3.718282
-  Infeasibilities:                             0.9933113E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                            43
-  Elapsed runtime seconds:                          0.20
+  Elapsed runtime seconds:                          0.23
  
 : 
 === the logarithm of a form that may be negative within the bounds is proven over the points where it has a value (hand: Y = 0, X = 4, LOG( 5) - 0.4 = 1.209438)

@@ -58,8 +58,8 @@ QUIT
   Objective bound:                             0.2125898E-07
   Infeasibilities:                             0.0000000
   Extended solver steps:                              86
-  Total solver iterations:                          1205
-  Elapsed runtime seconds:                          0.14
+  Total solver iterations:                          1204
+  Elapsed runtime seconds:                          1.02
  
                                 Variable           Value        Reduced Cost
                                    X( 1)       0.0000000          -0.6159184E-08

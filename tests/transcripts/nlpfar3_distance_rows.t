@@ -147,15 +147,15 @@ QUIT
  
   Local optimal solution found.
   Objective value:                              1.000000
-  Infeasibilities:                             0.9959451E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                            37
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.84
  
 :   Local optimal solution found.
   Objective value:                              1.000000
-  Infeasibilities:                             0.9959451E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                            37
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.84
  
                                 Variable           Value        Reduced Cost
                                        X        1.622009           0.0000000
@@ -165,6 +165,6 @@ QUIT
                                      Row    Slack or Surplus      Dual Price
                                        1        1.000000           -1.000000
                                        2       0.0000000            2.000000
-                                       3      -0.9959451E-08       -2.000000
+                                       3       0.0000000           -2.000000
  
 : 

@@ -94,19 +94,19 @@ QUIT
  
   Local optimal solution found.
   Objective value:                             0.1000000E+11
-  Infeasibilities:                             0.1000000E-07
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            53
-  Elapsed runtime seconds:                          0.23
+  Elapsed runtime seconds:                          0.48
  
 :   Local optimal solution found.
   Objective value:                             0.1000000E+11
-  Infeasibilities:                             0.1000000E-07
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            53
-  Elapsed runtime seconds:                          0.23
+  Elapsed runtime seconds:                          0.49
  
                                 Variable           Value        Reduced Cost
                                        X        1.000000           0.0000000
@@ -114,6 +114,6 @@ QUIT
  
                                      Row    Slack or Surplus      Dual Price
                                        1       0.1000000E+11       -1.000000
-                                       2      -0.1000000E-07      -0.1000000E+11
+                                       2       0.0000000          -0.1000000E+11
  
 : 

@@ -206,15 +206,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0   FEASIBLE         0.000    -1.000e+30
-       2970     143       1    OPTIMAL        -0.000        -0.000
+       3062     149       1    OPTIMAL        -0.000        -0.000
  
   Global optimal solution found.
   Objective value:                   -0.1031628453489877E-11
-  Objective bound:                   -0.1031658510650225E-11
+  Objective bound:                   -0.1031636365001945E-11
   Infeasibilities:                    0.0000000000000000
-  Extended solver steps:                             142
-  Total solver iterations:                          2970
-  Elapsed runtime seconds:                          0.94
+  Extended solver steps:                             148
+  Total solver iterations:                          3062
+  Elapsed runtime seconds:                          0.89
  
 : 
 === a product under a sum of 1E-6 is proven under GLOBAL 1

@@ -412,12 +412,12 @@ FRAME:
 LOADING FRAME FOR ROW, FRAME LENGTH =           3           0
 FRAME:
  SUCCESSFUL SCALAR INS ALLOCATION OF:           64
- SCALARIZATION LOOP 1 TIME:   0.000000000000000E+000
+ SCALARIZATION LOOP 1 TIME:   1.000000000000000E-002
  
  SCALARIZATION LOOP 2 TIME:   0.000000000000000E+000
  
  BACK FROM SCALARIZEMODEL, NERR=           0
- TIME TO SCALARIZE:   0.000000000000000E+000
+ TIME TO SCALARIZE:   1.000000000000000E-002
  
  
  OBJECTIVE ROW:
@@ -538,9 +538,9 @@ FRAME:
  
   Local optimal solution found.
   Objective value:                              2.000000
-  Infeasibilities:                             0.9954545E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                           108
-  Elapsed runtime seconds:                          0.27
+  Elapsed runtime seconds:                          0.14
  
 : 
 === a stochastic program at TRACE 1 and TRACE 2

@@ -450,15 +450,15 @@ QUIT
  
   Local optimal solution found.
   Objective value:                             0.2071068
-  Infeasibilities:                             0.8971487E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                            20
-  Elapsed runtime seconds:                          0.10
+  Elapsed runtime seconds:                          0.11
  
 :   Local optimal solution found.
   Objective value:                             0.2071068
-  Infeasibilities:                             0.8971487E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                            20
-  Elapsed runtime seconds:                          0.10
+  Elapsed runtime seconds:                          0.11
  
                                 Variable           Value        Reduced Cost
                                        R       0.2071068           0.0000000
@@ -490,7 +490,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                              23
   Total solver iterations:                          3084
-  Elapsed runtime seconds:                          1.66
+  Elapsed runtime seconds:                          0.74
  
  
  [Error Code:   92]
@@ -525,11 +525,11 @@ QUIT
  
   Local optimal solution found.
   Objective value:                             0.2071068
-  Infeasibilities:                             0.8971487E-08
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                           100
-  Elapsed runtime seconds:                          0.17
+  Elapsed runtime seconds:                          0.07
  
 : 
 === an electricity bill with a block tariff by @IF, a demand charge by @SMAX and plan penalties by @ABS, linearized (grid over both shifts in steps of 0.1: 100.75 at DAY 110, NIGHT 60)

@@ -477,24 +477,24 @@ QUIT
  
   Local optimal solution found.
   Objective value:                             0.6027864
-  Infeasibilities:                             0.9882908E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.14
+  Elapsed runtime seconds:                          0.12
  
 :   Local optimal solution found.
   Objective value:                             0.6027864
-  Infeasibilities:                             0.9882908E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.15
+  Elapsed runtime seconds:                          0.12
  
                                 Variable           Value        Reduced Cost
                                        X       0.8944272           0.0000000
  
 :   Local optimal solution found.
   Objective value:                             0.6027864
-  Infeasibilities:                             0.9882908E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.15
+  Elapsed runtime seconds:                          0.12
  
                                 Variable           Value        Reduced Cost
                                        Y       0.4472136           0.0000000
@@ -519,7 +519,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.03
  
 :   Global optimal solution found.
   Objective value:                             0.6027864
@@ -527,7 +527,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.03
  
                                 Variable           Value        Reduced Cost
                                        X       0.8944272           0.0000000
@@ -3045,9 +3045,9 @@ QUIT
  
 :   Global optimal solution found.
   Objective value:                              1.732051
-  Infeasibilities:                             0.9895027E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                            25
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.02
   Model is a second-order cone
  
                                 Variable           Value        Reduced Cost
@@ -3057,8 +3057,8 @@ QUIT
  
                                      Row    Slack or Surplus      Dual Price
                                        1        1.732051           -1.000000
-                                       2      -0.9580108E-08       0.2165064
-                                       3      -0.9895027E-08      -0.8660254
+                                       2       0.0000000           0.2165064
+                                       3       0.0000000          -0.8660254
  
 :  
 2]MAX = X + Y; X^2 + Y^2 <= Z^2; Z <= 3;
@@ -3073,7 +3073,7 @@ QUIT
  
 :   Global optimal solution found.
   Objective value:                              4.242641
-  Infeasibilities:                             0.9935718E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                             7
   Elapsed runtime seconds:                          0.01
   Model is a second-order cone
@@ -3085,8 +3085,8 @@ QUIT
  
                                      Row    Slack or Surplus      Dual Price
                                        1        4.242641            1.000000
-                                       2      -0.9614304E-08       0.2357023
-                                       3      -0.9935718E-08        1.414214
+                                       2       0.0000000           0.2357023
+                                       3       0.0000000            1.414214
  
 : 
 === linearized @ABS over a free X: a feasible model is not called infeasible because of the big M, an optimum found only within M is no global one (by hand: 250000 for X in [0, 250000], met with LNBIGM 1e6, and by the nonlinear solver, the model being convex, where no M reaches the free X; Y - |X| has no minimum)

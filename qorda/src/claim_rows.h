@@ -1,0 +1,35 @@
+// The last check of a claimed optimum of a nonlinear model: each row held at the point
+// in the row's own units, or the point moved onto its rows before the claim stands.
+#ifndef QORDA_CLAIM_ROWS_H
+#define QORDA_CLAIM_ROWS_H
+
+#include <vector>
+
+#include "nlp.h"
+
+namespace qorda {
+
+// The share of a row's own size (its terms' and its side's magnitudes at the point) past
+// which a claimed point is moved onto its rows.
+inline constexpr double kClaimRowShare = 1e-9;
+
+// The first linear or quadratic row x misses by more than share of the row's own size,
+// -1 when none does (a row the evaluator cannot compute at x counts as missed).
+QORDA_INTERNAL int rowMissedInOwnUnits(const Model& m, const std::vector<double>& x, double share);
+
+// x moved onto its missed, equality and active rows by Newton steps of least weighted
+// length in long double (columns at a bound or fixed stay), kept within lo and up;
+// true when every row then holds within a rounding's share of its own size.
+QORDA_INTERNAL bool pointOntoRows(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                                  std::vector<double>& x);
+
+// A stored optimum (global or local) of a nonlinear model whose point misses a row in
+// the row's own units is moved onto its rows: the claim stands at the moved point when
+// the objective moved by no more than the claim's share (or, for a convex quadratic
+// model, the moved point meets its multipliers' bound); else the moved point, or the
+// first one where no move holds the rows, is reported as a feasible point only.
+QORDA_INTERNAL void holdClaimInOwnUnits(Model& m, int& status);
+
+}  // namespace qorda
+
+#endif
