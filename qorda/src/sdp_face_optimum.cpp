@@ -508,9 +508,11 @@ bool claimAtFaceOptimum(const Model& m, const std::vector<double>& lo, const std
   if (!faceClaim(m, lo, up, sizes, true, out, x, bound) &&
       !(openSnapDiffers(out.x, lo, up, sizes) && faceClaim(m, lo, up, sizes, false, out, x, bound)))
     return false;
-  // A claim already made gives way only to a point of no higher objective.
+  // A claim already made whose point lies in the cone gives way only to a point of no
+  // higher objective (one a rounding outside the cone lies below the optimum).
   const bool claimed = out.rc == QORDA_OK && out.status == QORDA_STATUS_OPTIMAL;
-  if (claimed && m.objSense * objectiveAt(m.objective, x) > m.objSense * objectiveAt(m.objective, out.x))
+  if (claimed && matricesInCone(m, out.x) &&
+      m.objSense * objectiveAt(m.objective, x) > m.objSense * objectiveAt(m.objective, out.x))
     return false;
   out.x = std::move(x);
   refreshPoint(m, out);
