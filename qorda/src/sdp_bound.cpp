@@ -27,8 +27,11 @@ namespace {
 using Sum = long double;
 
 // An optimum is claimed only within kClaimShare of the proven bound (of the larger of the
-// two), or within kDataRounding of the objective's size in the data (each cost times its
-// column's size), the solver's rounding of an optimum at 0.
+// two), or, where the objective and the bound both lie within kDataRounding of the
+// objective's size in the data (each cost times its column's size) of 0, within that
+// rounding: the solver's rounding of an optimum at 0. An optimum that is small beside
+// the data but no rounding of it keeps the share: a portfolio's variance of 2.01e-6
+// beside a corner's size of 40 in the data was claimed 1.7e-3 of itself above its bound.
 constexpr double kDataRounding = 1e-10;
 // An objective and bound within this share of the objective's size in the data are an
 // optimum at 0, which kDataRounding measures.
@@ -426,10 +429,14 @@ bool boundFrom(const Model& m, const SdpPricing& pricing, std::vector<double> lo
     // slope its box prices, taken over the reach the cone itself gives the entry. Toward
     // a side left open it is let go only where it costs rounding beside L's value at the
     // entry's own size: let go beside the largest terms, a slope of 8e-8 on a corner of
-    // 5e7 put the bound 1.8e-9 of itself above the optimum.
+    // 5e7 put the bound 1.8e-9 of itself above the optimum. An entry at 0 has no size to
+    // measure it by: a Z below the cone by -8e-4 at its unit diagonal, taken at the
+    // origin, bounded MAX 2E-4 M21 - 1.6E-10 M11 - 62.4 M22 by 1.8e-4 where M11 runs out
+    // to 1.95E10 for 0.005.
     if (inMatrix[j]) {
       const Sum entryFall = fallOf(t.g[j], x[j], reachLo[j], reachUp[j]);
-      if (std::isinf(entryFall) && std::fabs(t.g[j] * x[j]) <= kEntryRounding * std::fabs(t.lx)) continue;
+      if (std::isinf(entryFall) && x[j] != 0.0 && std::fabs(t.g[j] * x[j]) <= kEntryRounding * std::fabs(t.lx))
+        continue;
       fall += entryFall;
       continue;
     }
@@ -569,7 +576,7 @@ bool claimMeetsBound(const Model& m, const SdpPricing& pricing, const std::vecto
   // limit of the model.
   const double size = std::max(std::fabs(f), std::fabs(bound));
   if (size <= kNearZero * data) data = std::min(data, objectiveSizeAt(m, lo, up, pricing.x));
-  const double allowance = size <= kNearZero * data ? kDataRounding * data : 0.0;
+  const double allowance = size <= kDataRounding * data ? kDataRounding * data : 0.0;
   const double tol = std::max(share * size, allowance);
   const double missTol = std::max(std::min(kMissShare, share) * size, allowance);
   return std::fabs(f - bound) <= tol && violationGain(m, pricing) <= missTol;

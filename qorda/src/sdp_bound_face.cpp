@@ -183,6 +183,66 @@ void faceColumn(const PosdRow& row, const Face& f, size_t c, size_t d, const std
   }
 }
 
+// Each column pinned by an equality row of its own: the row's unknown whose slope over
+// the columns is that column's alone (a unit block's entry M(i, j) = 0), per column the
+// first such unknown or -1.
+std::vector<int> pinningUnknowns(const Model& m, const std::vector<int>& used,
+                                 const std::vector<std::vector<double>>& unknowns, size_t nc) {
+  std::vector<int> pin(nc, -1);
+  for (size_t r = 0; r < used.size(); ++r) {
+    if (m.rowType[used[r]] != 'E') continue;
+    size_t at = nc, count = 0;
+    for (size_t c = 0; c < nc; ++c)
+      if (unknowns[r][c] != 0.0) {
+        at = c;
+        ++count;
+      }
+    if (count == 1 && pin[at] < 0) pin[at] = static_cast<int>(r);
+  }
+  return pin;
+}
+
+// A change of the unknowns (b, one per unknown) whose slopes sum to g over the columns
+// cols. The columns pinned by a row of their own (pinningUnknowns) leave the dense
+// least-norm solve: it takes the other columns over the other unknowns, and each pinning
+// row's multiplier then takes what is left of its column's slope. A bordered portfolio
+// of 40 assets has 820 such entries in its unit block, and the whole system's dense
+// solve (900 x 864) ran some hundred times a solve, two minutes of its three. False when
+// LAPACK fails or the system is too large.
+bool solveChange(const Model& m, const std::vector<int>& used, const std::vector<std::vector<double>>& unknowns,
+                 const std::vector<Sum>& g, const std::vector<int>& cols, std::vector<double>& b) {
+  const size_t nc = cols.size(), nr = unknowns.size();
+  b.assign(nr, 0.0);
+  if (nr == 0 || nc == 0) return true;
+  const std::vector<int> pin = pinningUnknowns(m, used, unknowns, nc);
+  std::vector<char> pinning(nr, 0);
+  std::vector<size_t> keptCols, keptRows;
+  for (size_t c = 0; c < nc; ++c)
+    if (pin[c] >= 0) pinning[static_cast<size_t>(pin[c])] = 1;
+    else keptCols.push_back(c);
+  for (size_t r = 0; r < nr; ++r)
+    if (!pinning[r]) keptRows.push_back(r);
+  const size_t kc = keptCols.size(), kr = keptRows.size();
+  if (kc > 0 && kr > 0) {
+    if (kc * kr > kMaxCells) return false;
+    std::vector<double> a(kc * kr, 0.0), x(std::max(kc, kr), 0.0);
+    for (size_t r = 0; r < kr; ++r)
+      for (size_t c = 0; c < kc; ++c) a[c + r * kc] = unknowns[keptRows[r]][keptCols[c]];
+    for (size_t c = 0; c < kc; ++c) x[c] = static_cast<double>(g[cols[keptCols[c]]]);
+    int rank = 0;
+    if (!leastNormSolve(static_cast<int>(kc), static_cast<int>(kr), a, x, kRankShare, rank)) return false;
+    for (size_t r = 0; r < kr; ++r) b[keptRows[r]] = x[r];
+  }
+  for (size_t c = 0; c < nc; ++c) {
+    if (pin[c] < 0) continue;
+    Sum left = g[cols[c]];
+    for (size_t r : keptRows) left -= static_cast<Sum>(unknowns[r][c]) * b[r];
+    const size_t r = static_cast<size_t>(pin[c]);
+    b[r] = static_cast<double>(left / unknowns[r][c]);
+  }
+  return true;
+}
+
 // The least change of the rows' multipliers and of each face's S that zeroes the slopes
 // g of the columns cols, added to p.y and p.z.
 bool zeroSlopes(const Model& m, const std::vector<PosdRow>& rows, const std::vector<Face>& faces,
@@ -207,15 +267,8 @@ bool zeroSlopes(const Model& m, const std::vector<PosdRow>& rows, const std::vec
         unknowns.push_back(std::move(col));
         entries.push_back({k, c, d});
       }
-  const size_t nc = cols.size(), nr = unknowns.size();
-  if (nr == 0 || nc == 0) return true;
-  if (nc * nr > kMaxCells) return false;
-  std::vector<double> a(nc * nr, 0.0), b(std::max(nc, nr), 0.0);
-  for (size_t r = 0; r < nr; ++r)
-    for (size_t c = 0; c < nc; ++c) a[c + r * nc] = unknowns[r][c];
-  for (size_t c = 0; c < nc; ++c) b[c] = static_cast<double>(g[cols[c]]);
-  int rank = 0;
-  if (!leastNormSolve(static_cast<int>(nc), static_cast<int>(nr), a, b, kRankShare, rank)) return false;
+  std::vector<double> b;
+  if (!solveChange(m, used, unknowns, g, cols, b)) return false;
   for (size_t r = 0; r < used.size(); ++r)
     if (std::isfinite(b[r])) p.y[used[r]] += b[r];
   for (size_t e = 0; e < entries.size(); ++e) {

@@ -85,11 +85,11 @@ bool rowsHeldToRounding(const Model& m, const std::vector<double>& x, const std:
   return true;
 }
 
-// Whether every matrix at x lies in the cone to kConeRounding once scaled to its own
+// Whether every matrix at x lies in the cone to share (kConeRounding) once scaled to its own
 // unit diagonal, however small an entry of that diagonal is beside the others (held to
 // a share of the largest, a corner of 1e-16 beside entries of 1 passed 3e-4 of itself
 // below the square of its border).
-bool matricesInCone(const Model& m, const std::vector<double>& x) {
+bool matricesInCone(const Model& m, const std::vector<double>& x, double share) {
   PosdRow row;
   for (int i = 0; i < m.nCons; ++i) {
     if (!posdRowOf(m, i, &row)) continue;
@@ -101,7 +101,7 @@ bool matricesInCone(const Model& m, const std::vector<double>& x) {
     }
     for (size_t p = 0; p < n; ++p)
       for (size_t q = 0; q < n; ++q) a[p * n + q] *= scale[p] * scale[q];
-    if (!(smallestEigenvalue(row.n, std::move(a)) >= -kConeRounding)) return false;
+    if (!(smallestEigenvalue(row.n, std::move(a)) >= -share)) return false;
   }
   return true;
 }

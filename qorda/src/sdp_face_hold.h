@@ -17,9 +17,10 @@ long double faceRowValue(const RowParts& r, const std::vector<double>& x,
 // at 1e-6 of its size in the data (sizes from columnSizes).
 bool rowsHeldToRounding(const Model& m, const std::vector<double>& x, const std::vector<double>& sizes);
 
-// Whether every @POSD matrix at x lies in the cone to 1e-12 once scaled to its own unit
-// diagonal, however small an entry of that diagonal is beside the others.
-bool matricesInCone(const Model& m, const std::vector<double>& x);
+// Whether every @POSD matrix at x lies in the cone to share (1e-12 unless given) once
+// scaled to its own unit diagonal, however small an entry of that diagonal is beside
+// the others.
+bool matricesInCone(const Model& m, const std::vector<double>& x, double share = 1e-12);
 
 // Each matrix that misses that test raised along the diagonal place its least
 // eigenvector weighs most (with the one other column of each linear equality row

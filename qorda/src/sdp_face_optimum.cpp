@@ -38,6 +38,10 @@ constexpr int kHalvings = 8;
 constexpr double kRankShare = 1e-13;
 // Systems past this many unknowns are left alone (each step is a dense solve).
 constexpr size_t kMostUnknowns = 1400;
+// A claim already proven is taken onto the bounds its point nearly meets only over a
+// system of at most this many unknowns: it is only made exact there, and the steps of
+// a 40-asset portfolio's (some 1400 unknowns) cost seconds.
+constexpr size_t kMostPolishUnknowns = 300;
 // How far the proven bound may pass the point's objective (their sums' rounding).
 constexpr double kAboveRounding = 1e-12;
 
@@ -74,11 +78,15 @@ void addGradient(const RowParts& r, const std::vector<double>& x, Sum scale, std
 }
 
 // The bound column j lies on (snapped into x), or false when it lies inside its box.
-bool onBound(double& x, double lo, double up, double size) {
+// A bound of a box open on its other side reaches kOnBound of the column's size in the
+// data (openSized) or of the bound's own size only: a variance T of 2e-6 beside its
+// bound 0 lies within 1e-6 of its size in the data (40) and is the optimum, not 0.
+bool onBound(double& x, double lo, double up, double size, bool openSized = true) {
   const bool closed = !isInf(lo) && !isInf(up);
   for (const double b : {lo, up}) {
     if (isInf(b)) continue;
-    const double reach = kOnBound * (closed ? up - lo : std::max(std::fabs(b), size));
+    const double open = openSized ? std::max(std::fabs(b), size) : std::fabs(b);
+    const double reach = kOnBound * (closed ? up - lo : open);
     if (std::fabs(x - b) <= reach || (b == lo && x < lo) || (b == up && x > up)) {
       x = b;
       return true;
@@ -125,7 +133,7 @@ bool readRows(const Model& m, std::vector<double>& x, std::vector<char>& fixed, 
 }
 
 bool buildSystem(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                 const std::vector<double>& sizes, std::vector<double>& x, FaceSystem& s) {
+                 const std::vector<double>& sizes, bool openSized, std::vector<double>& x, FaceSystem& s) {
   const size_t n = static_cast<size_t>(m.nVars);
   if (m.objective.nonlinear || !readMatrices(m, s)) return false;
   for (size_t j = 0; j < n; ++j)
@@ -139,7 +147,7 @@ bool buildSystem(const Model& m, const std::vector<double>& lo, const std::vecto
       x[j] = lo[j];
       continue;
     }
-    if (onBound(x[j], lo[j], up[j], sizes[j])) continue;
+    if (onBound(x[j], lo[j], up[j], sizes[j], openSized)) continue;
     s.place[j] = static_cast<int>(s.free.size());
     s.free.push_back(static_cast<int>(j));
   }
@@ -407,9 +415,10 @@ SdpPricing pricingOf(const Model& m, const FaceSystem& s, const Answer& a, const
 
 // The face's optimum from out's answer; false when the steps end nowhere near it.
 bool faceOptimum(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                 const std::vector<double>& sizes, const NlpOutcome& out, FaceSystem& s, Answer& a) {
+                 const std::vector<double>& sizes, bool openSized, const NlpOutcome& out, FaceSystem& s,
+                 Answer& a) {
   a.x = out.x;
-  if (!buildSystem(m, lo, up, sizes, a.x, s)) return false;
+  if (!buildSystem(m, lo, up, sizes, openSized, a.x, s)) return false;
   a.y.assign(static_cast<size_t>(m.nCons), 0.0);
   for (int i = 0; i < m.nCons && static_cast<size_t>(i) < out.y.size(); ++i)
     if (!posdRowOf(m, i) && m.rowType[i] != 'N') a.y[i] = m.objSense * out.y[i];
@@ -425,6 +434,54 @@ bool faceOptimum(const Model& m, const std::vector<double>& lo, const std::vecto
   return true;
 }
 
+// Whether a column of x lies within reach of a bound of its box without being on it
+// (a weight of 1.9e-12 beside its bound 0, an optimum's corner the run stopped short of),
+// in a face system small enough to take it there.
+bool nearBound(const Model& m, const std::vector<double>& x, const std::vector<double>& lo,
+               const std::vector<double>& up, const std::vector<double>& sizes) {
+  bool near = false;
+  for (size_t j = 0; j < x.size() && !near; ++j) {
+    if (!(lo[j] < up[j]) || x[j] == lo[j] || x[j] == up[j]) continue;
+    double v = x[j];
+    near = onBound(v, lo[j], up[j], sizes[j]);
+  }
+  if (!near) return false;
+  FaceSystem s;
+  std::vector<double> at = x;
+  return buildSystem(m, lo, up, sizes, true, at, s) && s.unknowns <= kMostPolishUnknowns;
+}
+
+// Whether the snap of open-sided bounds by the columns' sizes in the data differs from
+// that by the bounds' own sizes at x.
+bool openSnapDiffers(const std::vector<double>& x, const std::vector<double>& lo, const std::vector<double>& up,
+                     const std::vector<double>& sizes) {
+  for (size_t j = 0; j < x.size(); ++j) {
+    double a = x[j], b = x[j];
+    if (onBound(a, lo[j], up[j], sizes[j], true) != onBound(b, lo[j], up[j], sizes[j], false)) return true;
+  }
+  return false;
+}
+
+// The claim at the face's optimum from out's answer, its columns snapped onto their
+// bounds as onBound takes them: its point x and proven bound; false when the point does
+// not hold the model or the bound does not prove it.
+bool faceClaim(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+               const std::vector<double>& sizes, bool openSized, const NlpOutcome& out,
+               std::vector<double>& x, double& bound) {
+  FaceSystem s;
+  Answer a;
+  if (!faceOptimum(m, lo, up, sizes, openSized, out, s, a)) return false;
+  x = a.x;
+  if (!holdsOrRepaired(m, lo, up, sizes, true, x)) return false;
+  if (!matricesInCone(m, x)) raiseIntoCone(m, lo, up, x);
+  if (!matricesInCone(m, x) || !rowsHeldToRounding(m, x, sizes)) return false;
+  const SdpPricing at = pricingOf(m, s, a, x);
+  if (!optimumPriced(m, at, sizes) || !claimMeetsBound(m, at, lo, up, sizes)) return false;
+  bound = claimBound(m, at, lo, up);
+  const double f = m.objSense * objectiveAt(m.objective, x);
+  return std::isfinite(bound) && bound <= f + kAboveRounding * std::fabs(f);
+}
+
 }  // namespace
 
 bool faceOptimumWanted(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
@@ -436,8 +493,9 @@ bool faceOptimumWanted(const Model& m, const std::vector<double>& lo, const std:
   if (point) return true;
   if (out.status != QORDA_STATUS_OPTIMAL) return false;
   const double f = m.objSense * objectiveAt(m.objective, out.x);
-  return !rowsHeldToRounding(m, out.x, columnSizes(m, lo, up)) || !matricesInCone(m, out.x) ||
-         !(out.bound <= f + kAboveRounding * std::fabs(f));
+  const std::vector<double> sizes = columnSizes(m, lo, up);
+  return !rowsHeldToRounding(m, out.x, sizes) || !matricesInCone(m, out.x) ||
+         !(out.bound <= f + kAboveRounding * std::fabs(f)) || nearBound(m, out.x, lo, up, sizes);
 }
 
 bool claimAtFaceOptimum(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
@@ -445,18 +503,17 @@ bool claimAtFaceOptimum(const Model& m, const std::vector<double>& lo, const std
   const size_t n = static_cast<size_t>(m.nVars);
   if (out.x.size() != n || lo.size() != n || up.size() != n || m.nCons <= 0) return false;
   const std::vector<double> sizes = columnSizes(m, lo, up);
-  FaceSystem s;
-  Answer a;
-  if (!faceOptimum(m, lo, up, sizes, out, s, a)) return false;
-  std::vector<double> x = a.x;
-  if (!holdsOrRepaired(m, lo, up, sizes, true, x)) return false;
-  if (!matricesInCone(m, x)) raiseIntoCone(m, lo, up, x);
-  if (!matricesInCone(m, x) || !rowsHeldToRounding(m, x, sizes)) return false;
-  const SdpPricing at = pricingOf(m, s, a, x);
-  if (!optimumPriced(m, at, sizes) || !claimMeetsBound(m, at, lo, up, sizes)) return false;
-  const double bound = claimBound(m, at, lo, up);
-  const double f = m.objSense * objectiveAt(m.objective, x);
-  if (!std::isfinite(bound) || bound > f + kAboveRounding * std::fabs(f)) return false;
+  std::vector<double> x;
+  double bound = 0.0;
+  if (!faceClaim(m, lo, up, sizes, true, out, x, bound) &&
+      !(openSnapDiffers(out.x, lo, up, sizes) && faceClaim(m, lo, up, sizes, false, out, x, bound)))
+    return false;
+  // A claim already made whose point lies in the cone gives way only to a point of no
+  // higher objective (one a rounding outside the cone lies below the optimum).
+  const bool claimed = out.rc == QORDA_OK && out.status == QORDA_STATUS_OPTIMAL;
+  if (claimed && matricesInCone(m, out.x) &&
+      m.objSense * objectiveAt(m.objective, x) > m.objSense * objectiveAt(m.objective, out.x))
+    return false;
   out.x = std::move(x);
   refreshPoint(m, out);
   out.rc = QORDA_OK;

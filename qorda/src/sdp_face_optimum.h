@@ -28,8 +28,9 @@ bool claimAtFaceOptimum(const Model& m, const std::vector<double>& lo, const std
 // Whether out is an answer its face's optimum may improve: a point (claimed or not, held
 // or not) of runs that ended without a verdict (the caller keeps its iteration limit
 // out); of a
-// claim, only one whose linear rows miss more than rounding or whose bound passes its
-// objective.
+// claim, only one whose linear rows miss more than rounding, whose bound passes its
+// objective, or (in a small system) whose point lies near a bound without being on it
+// (such a claim gives way only to one of no higher objective).
 bool faceOptimumWanted(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                        const NlpOutcome& out);
 

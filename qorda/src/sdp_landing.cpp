@@ -12,6 +12,7 @@
 #include "sdp_build.h"
 #include "sdp_claim_bound.h"
 #include "sdp_claim_repair.h"
+#include "sdp_face_hold.h"
 #include "sdp_polish.h"
 #include "sdp_sizes.h"
 
@@ -31,12 +32,9 @@ bool claimKept(double f, double f0, double bound) {
          miss <= std::fabs(f0 - bound);
 }
 
-}  // namespace
-
-void landAnswerPoint(const Model& m, NlpOutcome& out) {
-  if (out.rc != QORDA_OK || out.status != QORDA_STATUS_OPTIMAL ||
-      out.x.size() != static_cast<size_t>(m.nVars))
-    return;
+// The claim's point repaired in the model's units (repairClaimPoint), taken when it
+// still holds what a claim's point must and keeps the claim against its bound.
+void landOnRows(const Model& m, NlpOutcome& out) {
   std::vector<double> x = out.x;
   repairClaimPoint(m, m.lower, m.upper, x);
   if (x == out.x) return;
@@ -46,6 +44,57 @@ void landAnswerPoint(const Model& m, NlpOutcome& out) {
   if (!claimKept(m.objSense * objectiveAt(m.objective, x), f0, out.bound)) return;
   out.x = std::move(x);
   refreshPoint(m, out);
+}
+
+// A claimed matrix lies in the cone to this share of its own unit diagonal, however
+// small an entry of that diagonal: a portfolio's corner T of 9.7e-10 beside a unit block,
+// held only against a floor of 1e-6 of the largest entry, was claimed 5.8e-9 of itself
+// below the optimum at a least eigenvalue of -2.5e-8 so scaled.
+constexpr double kClaimCone = 1e-9;
+
+// A claim whose matrices miss the cone at their own unit diagonal: raised into it along
+// a diagonal entry (raiseIntoCone), claimed there when the raised point still holds its
+// rows and keeps the claim against its bound; otherwise the claim stays as its own tests
+// took it (taken as a point, portfolios of whole and continuous weights lost claims that
+// are right to 1e-7).
+void holdClaimInCone(const Model& m, NlpOutcome& out) {
+  if (out.rc != QORDA_OK || out.status != QORDA_STATUS_OPTIMAL || matricesInCone(m, out.x, kClaimCone)) return;
+  std::vector<double> x = out.x;
+  raiseIntoCone(m, m.lower, m.upper, x);
+  if (x == out.x) return;
+  const std::vector<double> sizes = columnSizes(m, m.lower, m.upper);
+  const double f0 = m.objSense * objectiveAt(m.objective, out.x);
+  if (!holdsOrRepaired(m, m.lower, m.upper, sizes, true, x) || !matricesInCone(m, x, kClaimCone) ||
+      !claimKept(m.objSense * objectiveAt(m.objective, x), f0, out.bound))
+    return;
+  out.x = std::move(x);
+  refreshPoint(m, out);
+}
+
+// A point without a claim repaired the same way, taken when the repaired point holds
+// its rows and its matrices to their own diagonals: a corner M(17,17) of 9.2134e-13
+// beside T = 9.2104e-13 held their row only against the data's sizes.
+void landPoint(const Model& m, NlpOutcome& out) {
+  std::vector<double> x = out.x;
+  repairClaimPoint(m, m.lower, m.upper, x);
+  if (x == out.x) return;
+  const std::vector<double> sizes = columnSizes(m, m.lower, m.upper);
+  if (!holdsOrRepaired(m, m.lower, m.upper, sizes, true, x) || !matricesHeldOwn(m, x)) return;
+  out.x = std::move(x);
+  refreshPoint(m, out);
+}
+
+}  // namespace
+
+void landAnswerPoint(const Model& m, NlpOutcome& out) {
+  if (out.x.size() != static_cast<size_t>(m.nVars)) return;
+  if (out.status == QORDA_STATUS_FEASIBLE && out.feasible) {
+    landPoint(m, out);
+    return;
+  }
+  if (out.rc != QORDA_OK || out.status != QORDA_STATUS_OPTIMAL) return;
+  landOnRows(m, out);
+  holdClaimInCone(m, out);
 }
 
 }  // namespace qorda

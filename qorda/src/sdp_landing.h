@@ -13,7 +13,11 @@ namespace qorda {
 // cone) moves is claimed at the repaired point when that still holds what a claim's
 // point must, its matrices to their own diagonals, and its objective stays within the
 // claim's share of the proven bound (or no farther from it than before); else out is
-// unchanged.
+// unchanged. A claim whose matrices then miss the cone by more than 1e-9 at their own
+// unit diagonal is raised into it along a diagonal entry and taken there where the
+// raised point holds the same tests. A point without a
+// claim is repaired the same way and takes the repaired point when that holds its rows
+// and matrices.
 void landAnswerPoint(const Model& m, NlpOutcome& out);
 
 }  // namespace qorda

@@ -192,8 +192,10 @@ QUIT
 # The sdpa program on the problem at size 1 (min A1 + A2 + 1.4 A3, 0 <= A <= 5,
 # [[A1 + A3/2, A3/2, 1], [A3/2, A2 + A3/2, 2], [1, 2, 1.3]] semidefinite) gives
 # 5.4974156 (primal 5.4974155921, dual 5.4974148145) at A = (0, 2.056, 2.458); the
-# model is the same at load 1e3 and compliance 1.3e6. It was once claimed optimal at
-# 5.498464, the matrix's entries of 1 solved to no digit beside its 1.3e6.
+# model is the same at load 1e3 and compliance 1.3e6. By hand (A1 = 0, the Schur
+# complement of 1.3 with A3 = 2(p + s), p = 1/1.3): the optimum is 3.8 p + 2.8 s + p^2/s
+# at s = p / sqrt(2.8), p (3.8 + 2 sqrt(2.8)) = 5.4974154663. It was once claimed
+# optimal at 5.498464, the matrix's entries of 1 solved to no digit beside its 1.3e6.
 --- input
 TERSE
 MODEL:
@@ -231,10 +233,10 @@ QUIT
          15    OPTIMAL         5.497         0.000
  
   Global optimal solution found.
-  Objective value:                              5.497416
+  Objective value:                              5.497415
   Infeasibilities:                             0.0000000
   Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.17
+  Elapsed runtime seconds:                          0.10
   Model is convex SDP.
  
 : 

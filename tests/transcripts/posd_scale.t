@@ -374,14 +374,14 @@ QUIT
   Objective value:                             0.5446250E-03
   Infeasibilities:                             0.0000000
   Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.15
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                             0.5446250E-03
   Infeasibilities:                             0.0000000
   Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.15
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -398,20 +398,20 @@ QUIT
  
       Iters     Status     Objective        Suminf
          16    UNKNOWN         0.000         0.000
-         16    OPTIMAL   5446250.023         0.000
+         16    OPTIMAL   5446250.000         0.000
  
   Global optimal solution found.
   Objective value:                              5446250.
   Infeasibilities:                             0.0000000
   Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.10
+  Elapsed runtime seconds:                          0.20
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              5446250.
   Infeasibilities:                             0.0000000
   Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.10
+  Elapsed runtime seconds:                          0.20
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost

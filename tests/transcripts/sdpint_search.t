@@ -32,7 +32,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         29       2       0    OPTIMAL    990000.001    990000.000
+         29       2       0    OPTIMAL    990000.001    989999.998
  
  Running dual solver...
   Global optimal solution found.
@@ -41,7 +41,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                            29
-  Elapsed runtime seconds:                          0.17
+  Elapsed runtime seconds:                          0.50
   Model is convex SDP.
  
 : 

@@ -78,14 +78,14 @@ QUIT
   Objective value:                             0.4499067E-02
   Infeasibilities:                             0.0000000
   Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.19
+  Elapsed runtime seconds:                          0.03
   Model is convex SDP.
  
 ZZ 4   4.4990667620635758e-03
 WW   8.0225030470181785e-02
 WW   2.4462831822378178e-01
 WW   5.3510342246236209e-01
-WW   2.6940089665529705e-08
+WW   2.6940089670681528e-08
 WW   1.0252653204004261e-01
 WW   3.7516669863542101e-02
 RET   1.2000000000000000e-01 BUDGET   1.0000000000000000e+00

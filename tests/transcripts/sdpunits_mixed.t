@@ -92,10 +92,10 @@ QUIT
   Objective value:                         9745544.76896
   Infeasibilities:                        0.000000000000
   Total solver iterations:                            47
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.79
   Model is convex SDP.
  
-STATUS 0 OBJBND   9.7455447536302470e+06
+STATUS 0 OBJBND   9.7455447602243964e+06
 : 
 === two matrices and a convex quadratic row in units of 1e3 beside them
 # cvxopt's cone solver at 1e-11: -2.89457195563 (gap 3.9e-12) (was "Feasible" -2.894572).
