@@ -661,14 +661,24 @@ bool fallsPastTerms(const Model& m, const std::vector<double>& d, double& rate) 
 // proven: whether the exact check showed the ray in the model as written.
 bool keepsModel(const Model& m, const std::vector<double>& d, double& rate, double& bend, bool& proven) {
   proven = false;
-  if (!keepsToRounding(m, d, bend)) return false;
+  bool moves = false;
+  for (const double v : d) {
+    if (!std::isfinite(v)) return false;
+    moves = moves || v != 0.0;
+  }
+  if (!moves) return false;
+  const bool kept = keepsToRounding(m, d, bend);
   const bool falls = fallsPastTerms(m, d, rate);
   // The model as written must have the ray, not only its rounded expansion; its fall,
-  // exact, then needs no margin over the rounding of its terms. A model too large for
-  // the exact check keeps the verdict of its rounded numbers.
+  // exact, then needs no margin over the rounding of its terms, nor its forms over the
+  // rounding of their expansion (steps of 2e12 and 1 across squares of 1e-6 to 2e6
+  // columns: the expanded coefficients' rounding curved the exact ray past the units
+  // allowed). A model too large for the exact check keeps the verdict of its rounded
+  // numbers.
   const ExactRay exact = exactFlatRay(m, d);
   proven = exact == ExactRay::kProven && rate < 0.0;
-  return proven || (exact == ExactRay::kTooLarge && falls);
+  if (proven && !kept) bend = 0.0;
+  return proven || (exact == ExactRay::kTooLarge && kept && falls);
 }
 
 // The objective's own list (minimisation sense) at x.
@@ -1026,8 +1036,12 @@ FlatRay rayDirection(const Model& m, const std::vector<double>& base, std::vecto
   // a rate of exactly 0 reads as 0 and not as the rounding of a null vector.
   std::vector<double> exact;
   double rate = 0.0, bend = 0.0;
+  // Its answer is checked there exactly (every form flat, every row and bound kept, the
+  // objective falling, in the numbers as written): no reading in double precision may
+  // overrule it (steps of 2e12 beside 1 read the small ones as rounding, held them at a
+  // bound, and lost the ray).
   const ExactRay settled = exactRayDirection(m, exact);
-  if (settled == ExactRay::kProven && raysOut(m, base, exact, rate)) {
+  if (settled == ExactRay::kProven) {
     d = std::move(exact);
     return FlatRay::kFound;
   }
