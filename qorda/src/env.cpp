@@ -5,6 +5,7 @@
 #include <new>
 
 #include "error_texts.h"
+#include "flat_stop.h"
 #include "gop_stop.h"
 #include "minlp_stop.h"
 #include "store.h"
@@ -132,6 +133,7 @@ int KXgetErrorMessage(KXenv env, int code, char* text) {
   }
   if (env && code == QORDA_ERR_STEP_LIMIT && qorda::gop::searchStopText(env->env, text, 1000)) return QORDA_OK;
   if (env && code == QORDA_ERR_STEP_LIMIT && qorda::searchLeftOpenText(env->env, text, 1000)) return QORDA_OK;
+  if (env && code == QORDA_ERR_STEP_LIMIT && qorda::flatStopText(env->env, text, 1000)) return QORDA_OK;
   for (const qorda::ErrorText& e : qorda::kErrorTexts) {
     if (e.code == code) {
       std::snprintf(text, 1000, "%s", e.text);

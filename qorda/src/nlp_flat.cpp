@@ -625,11 +625,8 @@ bool formsFlat(const Model& m, const std::vector<double>& d, double& bend) {
 }
 
 // Whether d keeps the bounds and rows and leaves the quadratic forms flat, by the
-// model's own coefficients; rate is then the objective's fall along d (model sense
-// turned to minimisation), below 0 clear of rounding, and bend as formsFlat gives it.
-// proven: whether the exact check showed the ray in the model as written.
-bool keepsModel(const Model& m, const std::vector<double>& d, double& rate, double& bend, bool& proven) {
-  proven = false;
+// model's own coefficients in double precision; bend as formsFlat gives it.
+bool keepsToRounding(const Model& m, const std::vector<double>& d, double& bend) {
   bool moves = false;
   for (int j = 0; j < m.nVars; ++j) {
     const double v = d[static_cast<size_t>(j)];
@@ -646,15 +643,42 @@ bool keepsModel(const Model& m, const std::vector<double>& d, double& rate, doub
     if ((type == 'L' || type == 'E') && rowRate > tol) return false;
     if ((type == 'G' || type == 'E') && rowRate < -tol) return false;
   }
+  return true;
+}
+
+// The objective's rate along d (model sense turned to minimisation) and whether it falls
+// past the rounding of its terms.
+bool fallsPastTerms(const Model& m, const std::vector<double>& d, double& rate) {
   double size = 0.0;
   rateOf(m.objective.cols, m.objective.coefs, d, rate, size);
   rate *= m.objSense;
+  return rate < -kFallShare * size;
+}
+
+// Whether d keeps the bounds and rows and leaves the quadratic forms flat, by the
+// model's own coefficients; rate is then the objective's fall along d (model sense
+// turned to minimisation), below 0 clear of rounding, and bend as formsFlat gives it.
+// proven: whether the exact check showed the ray in the model as written.
+bool keepsModel(const Model& m, const std::vector<double>& d, double& rate, double& bend, bool& proven) {
+  proven = false;
+  bool moves = false;
+  for (const double v : d) {
+    if (!std::isfinite(v)) return false;
+    moves = moves || v != 0.0;
+  }
+  if (!moves) return false;
+  const bool kept = keepsToRounding(m, d, bend);
+  const bool falls = fallsPastTerms(m, d, rate);
   // The model as written must have the ray, not only its rounded expansion; its fall,
-  // exact, then needs no margin over the rounding of its terms. A model too large for
-  // the exact check keeps the verdict of its rounded numbers.
+  // exact, then needs no margin over the rounding of its terms, nor its forms over the
+  // rounding of their expansion (steps of 2e12 and 1 across squares of 1e-6 to 2e6
+  // columns: the expanded coefficients' rounding curved the exact ray past the units
+  // allowed). A model too large for the exact check keeps the verdict of its rounded
+  // numbers.
   const ExactRay exact = exactFlatRay(m, d);
   proven = exact == ExactRay::kProven && rate < 0.0;
-  return proven || (exact == ExactRay::kTooLarge && rate < -kFallShare * size);
+  if (proven && !kept) bend = 0.0;
+  return proven || (exact == ExactRay::kTooLarge && kept && falls);
 }
 
 // The objective's own list (minimisation sense) at x.
@@ -984,8 +1008,12 @@ FlatRay directionOver(const Model& m, const std::vector<double>& base, Coordinat
   }
 }
 
-// The flat ray's direction in d when one is found (see flatRay).
-FlatRay rayDirection(const Model& m, const std::vector<double>& base, std::vector<double>& d) {
+// The flat ray's direction in d when one is found (see flatRay). rounding, when given,
+// gets a direction that is a ray to the rounding of the model's numbers (every check in
+// double precision passed) where the exact search proved that the model as written has
+// none: its valley curves back only where doubles cannot follow.
+FlatRay rayDirection(const Model& m, const std::vector<double>& base, std::vector<double>& d,
+                     std::vector<double>* rounding = nullptr) {
   if (base.size() != static_cast<size_t>(m.nVars) || m.objective.nonlinear) return FlatRay::kUnknown;
   for (const RowParts& r : m.rows)
     if (r.nonlinear) return FlatRay::kUnknown;
@@ -1007,10 +1035,25 @@ FlatRay rayDirection(const Model& m, const std::vector<double>& base, std::vecto
   // A small model's ray sought again in exact arithmetic, where a row the ray keeps at
   // a rate of exactly 0 reads as 0 and not as the rounding of a null vector.
   std::vector<double> exact;
-  double rate = 0.0;
-  if (exactRayDirection(m, exact) != ExactRay::kProven || !raysOut(m, base, exact, rate)) return found;
-  d = std::move(exact);
-  return FlatRay::kFound;
+  double rate = 0.0, bend = 0.0;
+  // Its answer is checked there exactly (every form flat, every row and bound kept, the
+  // objective falling, in the numbers as written): no reading in double precision may
+  // overrule it (steps of 2e12 beside 1 read the small ones as rounding, held them at a
+  // bound, and lost the ray).
+  const ExactRay settled = exactRayDirection(m, exact);
+  if (settled == ExactRay::kProven) {
+    d = std::move(exact);
+    return FlatRay::kFound;
+  }
+  if (settled != ExactRay::kNone) return found;
+  // The exact search proved that no flat direction falls. A direction that passed every
+  // check in double precision is then a ray only to rounding; the model, bounded as
+  // written, has its least value where doubles cannot reach, and no point is proven.
+  if (!d.empty() && keepsToRounding(m, d, bend) && fallsPastTerms(m, d, rate)) {
+    if (rounding) *rounding = d;
+    return FlatRay::kUnknown;
+  }
+  return FlatRay::kNone;
 }
 
 
@@ -1094,6 +1137,12 @@ bool wholeNear(const Model& m, const std::vector<double>& base, const std::vecto
 FlatRay flatRay(const Model& m, const std::vector<double>& base) {
   std::vector<double> d;
   return rayDirection(m, base, d);
+}
+
+bool roundingRay(const Model& m, const std::vector<double>& base, std::vector<double>& d) {
+  d.clear();
+  std::vector<double> ray;
+  return rayDirection(m, base, ray, &d) == FlatRay::kUnknown && !d.empty();
 }
 
 FlatRay wholeFlatDirection(const Model& m, const std::vector<double>& base, std::vector<double>& d) {

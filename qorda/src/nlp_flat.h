@@ -20,6 +20,13 @@ enum class FlatRay {
 // The flat rays of m (objective and rows linear or convex quadratic in their sense, as
 // the convexity proof shows them) from base, a point holding every row and bound.
 FlatRay flatRay(const Model& m, const std::vector<double>& base);
+// A direction d along which m falls by the checks of double precision (every form flat,
+// every row and bound kept within the rounding of its terms, the objective falling past
+// theirs) though the exact search proved that the model as written has no flat ray: its
+// valley curves back only where doubles cannot follow (a coefficient one unit in the
+// last place off the ray's). False when there is none (or the model is too large for
+// the exact search).
+bool roundingRay(const Model& m, const std::vector<double>& base, std::vector<double>& d);
 // A flat ray from base (a point holding every row and bound, its integer columns whole)
 // whose steps move the integer columns by whole numbers: a point x far along it, of
 // objective value (model sense), every point base + t d with t whole holding the model.

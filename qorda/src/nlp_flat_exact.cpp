@@ -20,6 +20,7 @@
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include "eval.h"
+#include "exact_direction_lp.h"
 #include "gop_ray_exact.h"
 #include "opcodes.h"
 
@@ -513,12 +514,18 @@ ExactRay exactRayDirection(const Model& m, std::vector<double>& d) {
   if (null.empty()) return ExactRay::kNone;
   const gop::rays::DirectionLp lp = exactLp(m, parts, null);
   if (lp.objective.empty()) return ExactRay::kNone;
-  const std::vector<double> z = gop::rays::solveDirectionLp(lp);
-  if (z.size() != null.size()) return ExactRay::kNone;
+  // Solved exactly: a floating solve scales each row to a largest entry of 1 and takes a
+  // fall of 1e-14 of the objective's coefficients (columns of sizes 1e-6 to 1e6 along a
+  // ray of six squares' null space) for rounding, and its answer, read back as a
+  // rational direction, misses the rows it lies on by their rounding.
+  std::vector<Rational> z;
+  Rational fall;
+  if (solveDirectionLpExactly(lp, z, fall) != ExactLp::kSolved) return ExactRay::kTooLarge;
+  if (!(fall < 0)) return ExactRay::kNone;
   std::vector<Rational> e(n);
   for (size_t v = 0; v < null.size(); ++v)
-    if (z[v] != 0.0)
-      for (size_t j = 0; j < n; ++j) e[j] += Rational(z[v]) * null[v][j];
+    if (z[v] != 0)
+      for (size_t j = 0; j < n; ++j) e[j] += z[v] * null[v][j];
   std::vector<double> out(n);
   for (size_t j = 0; j < n; ++j) out[j] = e[j].convert_to<double>();
   if (!keepsExactly(m, parts, out, e)) return ExactRay::kNone;

@@ -15,6 +15,8 @@
 #include "convex_rules.h"
 #include "eval.h"
 #include "flat_rays_settled.h"
+#include "flat_rounding.h"
+#include "flat_stop.h"
 #include "gop.h"
 #include "gop_ray.h"
 #include "local_claim.h"
@@ -1384,13 +1386,17 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
     best.rc = gop::searchStopped(m, gop::OwnStop::kFitUnsettled, 0);
   }
   settleSmallRowsOfPoint(m, lo, up, proven, best);
+  // A valley flat only to the rounding of the model's numbers: its point proves nothing.
+  const bool rounding = best.feasible && best.rc == QORDA_OK && best.status != QORDA_STATUS_UNBOUNDED &&
+                        onRoundingRay(m, startPoint(m, lo, up));
+  if (rounding) best.status = QORDA_STATUS_FEASIBLE, bounded = false;
   storeLp(m, best);
   m.sol.haveGopBound = bounded;
   m.sol.gopBound = bounded ? m.objSense * bound : 0.0;
   m.sol.barrierIters = m.progress.iterations;  // every start's iterations
   m.sol.bestStart = starts > 1 && best.feasible ? bestStart : 0;
   status = best.status;
-  return withOwnCap(m, status, best.rc);
+  return rounding ? flatStopped(m, FlatStop::kRoundingRay) : convexLeftOpen(m, proven, status, withOwnCap(m, status, best.rc));
 }
 
 namespace {

@@ -187,6 +187,9 @@ struct Env {
   // The nodes of a search over whole numbers that ended with its gap open, no limit
   // reached (minlp_stop.h), when that ended a solve with code 2081; 0 otherwise.
   std::atomic<long> openSearchNodes{0};
+  // Why a convex quadratic solve ended with a point it could not prove (flat_stop.h),
+  // when that ended it with code 2081; 0 otherwise.
+  std::atomic<int> flatStop{0};
   std::mutex mutex;          // guards models
   std::set<KXmodel> models;
 };

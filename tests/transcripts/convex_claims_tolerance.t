@@ -56,14 +56,20 @@ QUIT
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
          86       1       0   FEASIBLE        28.000        28.000
  
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  This convex model's point is not proven optimal: no bound from its multipliers came within 1e-7 of it at a point holding every row in its own size (no limit was set). It is kept as feasible.
+ 
   Feasible solution found.
   Objective value:                              28.00000
   Objective bound:                              28.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            86
-  Elapsed runtime seconds:                          1.99
-  Model is convex quadratic
+  Elapsed runtime seconds:                          0.12
  
 :   Feasible solution found.
   Objective value:                              28.00000
@@ -71,8 +77,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            86
-  Elapsed runtime seconds:                          1.99
-  Model is convex quadratic
+  Elapsed runtime seconds:                          0.12
  
  
  [Error Code:   92]

@@ -71,18 +71,25 @@ QUIT
           1    UNKNOWN     22518.319      3438.942
        1407   FEASIBLE        -0.000         0.000
  
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  This convex model's point is not proven optimal: no bound from its multipliers came within 1e-7 of it at a point holding every row in its own size (no limit was set). It is kept as feasible.
+ 
   Feasible solution found.
   Objective value:                    -0.687386354243351E-05
   Infeasibilities:                     0.000000000000000
   Total solver iterations:                          1407
-  Elapsed runtime seconds:                          0.81
+  Elapsed runtime seconds:                          1.08
   Model is convex quadratic
  
 :   Feasible solution found.
   Objective value:                    -0.687386354243351E-05
   Infeasibilities:                     0.000000000000000
   Total solver iterations:                          1407
-  Elapsed runtime seconds:                          0.81
+  Elapsed runtime seconds:                          1.08
   Model is convex quadratic
  
  
@@ -171,14 +178,20 @@ QUIT
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
        1407       1       0   FEASIBLE        -0.000        -0.008
  
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  This convex model's point is not proven optimal: no bound from its multipliers came within 1e-7 of it at a point holding every row in its own size (no limit was set). It is kept as feasible.
+ 
   Feasible solution found.
   Objective value:                    -0.687386354243351E-05
   Objective bound:                    -0.790530921944446E-02
   Infeasibilities:                     0.000000000000000
   Extended solver steps:                               0
   Total solver iterations:                          1407
-  Elapsed runtime seconds:                          0.83
-  Model is convex quadratic
+  Elapsed runtime seconds:                          0.91
  
 :   Feasible solution found.
   Objective value:                    -0.687386354243351E-05
@@ -186,8 +199,7 @@ QUIT
   Infeasibilities:                     0.000000000000000
   Extended solver steps:                               0
   Total solver iterations:                          1407
-  Elapsed runtime seconds:                          0.83
-  Model is convex quadratic
+  Elapsed runtime seconds:                          0.91
  
  
  [Error Code:   92]
@@ -389,18 +401,25 @@ QUIT
           1    UNKNOWN        -5.587     10093.837
         473   FEASIBLE        -0.000         0.000
  
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  This convex model's point is not proven optimal: no bound from its multipliers came within 1e-7 of it at a point holding every row in its own size (no limit was set). It is kept as feasible.
+ 
   Feasible solution found.
   Objective value:                    -0.324326009028698E-05
   Infeasibilities:                     0.000000000000000
   Total solver iterations:                           473
-  Elapsed runtime seconds:                          0.28
+  Elapsed runtime seconds:                          0.44
   Model is convex quadratic
  
 :   Feasible solution found.
   Objective value:                    -0.324326009028698E-05
   Infeasibilities:                     0.000000000000000
   Total solver iterations:                           473
-  Elapsed runtime seconds:                          0.28
+  Elapsed runtime seconds:                          0.44
   Model is convex quadratic
  
  

@@ -482,11 +482,18 @@ QUIT
           1    UNKNOWN     4.000e+10        68.089
         395   FEASIBLE        -0.000         0.000
  
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  This convex model's point is not proven optimal: no bound from its multipliers came within 1e-7 of it at a point holding every row in its own size (no limit was set). It is kept as feasible.
+ 
   Feasible solution found.
   Objective value:                            -0.6666667E-04
   Infeasibilities:                             0.0000000
   Total solver iterations:                           395
-  Elapsed runtime seconds:                          0.31
+  Elapsed runtime seconds:                          0.35
   Model is convex quadratic
  
 :  
@@ -503,12 +510,18 @@ QUIT
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
         395       1       0   FEASIBLE        -0.000   -1.000e+307
  
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  This convex model's point is not proven optimal: no bound from its multipliers came within 1e-7 of it at a point holding every row in its own size (no limit was set). It is kept as feasible.
+ 
   Feasible solution found.
   Objective value:                            -0.6666667E-04
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                           395
-  Elapsed runtime seconds:                          0.27
-  Model is convex quadratic
+  Elapsed runtime seconds:                          0.31
  
 : 

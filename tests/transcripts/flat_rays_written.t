@@ -35,13 +35,19 @@ QUIT
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
         577       1       0   FEASIBLE     -1597.650   -1.000e+307
  
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  The objective improves along a direction flat to the rounding of the model's numbers but not as written: its optimum lies beyond double precision. The point is not proven; no bound is.
+ 
   Feasible solution found.
   Objective value:                             -1597.650
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                           577
-  Elapsed runtime seconds:                          0.50
-  Model is convex quadratic
+  Elapsed runtime seconds:                          0.38
  
 : 
 === a square and a quadratic row exactly proportional in the printed numbers (-0.2 times each coefficient): unbounded (by hand, in fractions of the printed numbers: along t (1733936.4215585662, 116.34833474507234) both forms stay and the objective falls by 0.11106 t)

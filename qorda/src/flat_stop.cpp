@@ -1,0 +1,52 @@
+// Why a convex quadratic solve ended with an unproven point (see flat_stop.h): a run
+// along a valley flat to the rounding of the model's numbers, or a point whose bound
+// from its multipliers stayed apart, used to end "Feasible" with no word of why.
+#include "flat_stop.h"
+
+#include <cstdio>
+
+#include "nlp.h"
+
+namespace qorda {
+
+int flatStopped(Model& m, FlatStop why) {
+  if (m.env) {
+    m.env->stepLimit = 0;
+    m.env->stepNodes = 0;
+    m.env->ownRunCap = 0;
+    m.env->searchStop = 0;
+    m.env->openSearchNodes = 0;
+    m.env->flatStop = static_cast<int>(why);
+  }
+  return QORDA_ERR_STEP_LIMIT;
+}
+
+int convexLeftOpen(Model& m, bool proven, int status, int rc) {
+  if (!proven || rc != QORDA_OK || status != QORDA_STATUS_FEASIBLE || m.convexity != 1 || !modelQuadratic(m))
+    return rc;
+  return flatStopped(m, FlatStop::kOpenGap);
+}
+
+bool flatStopText(const Env& env, char* text, std::size_t size) {
+  if (env.stepLimit.load() > 0 || env.ownRunCap.load() > 0 || env.searchStop.load() != 0 ||
+      env.openSearchNodes.load() != 0)
+    return false;
+  switch (static_cast<FlatStop>(env.flatStop.load())) {
+    case FlatStop::kRoundingRay:
+      std::snprintf(text, size,
+                    "The objective improves along a direction flat to the rounding of the model's "
+                    "numbers but not as written: its optimum lies beyond double precision. The "
+                    "point is not proven; no bound is.");
+      return true;
+    case FlatStop::kOpenGap:
+      std::snprintf(text, size,
+                    "This convex model's point is not proven optimal: no bound from its "
+                    "multipliers came within 1e-7 of it at a point holding every row in its own "
+                    "size (no limit was set). It is kept as feasible.");
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace qorda
