@@ -630,9 +630,9 @@ allocate, instead of at Ipopt's first Hessian. massif: the smoothing's heap peak
 -> 26.7 MB useful, the portfolio 400's solve 20.3 -> 18.9 MB (its load's 20.0 MB is
 now the higher: zolma's lists and the library's copy, 7.1 MB each, beside the
 read-back quadratic occurrences, 2.9 MB). Whether a cut shows in the peak depends on
-the heap's 2 MB pages: run from another folder (TAKE smoothing20000.zm from the
-folder of the binaries, the same environment) the smoothing's peak fell 50.8 -> 48.7
-MB, and this script's folder leaves it at 50.8. Tried and left out: the read-back of
+the heap's 2 MB pages: run from another folder under another file name (TAKE
+smoothing20000.zm, the same environment and binaries) the smoothing's peak fell 50.8
+-> 48.7 MB, and this script's folder leaves it at 50.8. Tried and left out: the read-back of
 the quadratic occurrences (zolma's matrix view) keeping one (column, row) pair per run
 of a row's terms instead of room for two a term (the load's useful peak -1.3 MB; no
 change of the peak RSS of any model here). Where the peaks lie now: portfolio 400 heap
