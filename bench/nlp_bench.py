@@ -607,6 +607,45 @@ under 300 KB), Workspace 5.2 MB. Not reached: 2x of cvxopt on the portfolios (-3
 portfolios is the library's: the quadratic part held five times through the solve (the
 list, the analysed terms, the chain's pairs, the constant Hessian, Ipopt's and MUMPS's
 matrices), the list itself read by offset from some fifty files of the library.
+
+Session 44 (load 28 to 32 on 8 cores from other helpers' builds and tests, core 7, the
+script's three runs each with cvxopt, medians; before = main at 0ccca46, after = this
+branch; CPU = user + system seconds of the whole process, MB = GNU time's peak in MiB;
+ratios zolma / cvxopt, cvxopt's own peak 25.2 to 26.1 MB on the smoothing between runs):
+  model             before            after             cvxopt             ratios after
+  portfolio 400     0.68 s, 47.8 MB   0.71 s, 45.9 MB   0.44-0.50 s, 22.0  1.43, 2.09
+  portfolio 500     0.76 s, 60.0 MB   0.81 s, 60.2 MB   0.56-0.62 s, 27.0  1.45, 2.24
+  entropy 20000     0.84 s, 52.4 MB   0.74 s, 50.6 MB   1.11-1.26 s, 23.0  0.67, 2.20
+  smoothing 20000   0.51 s, 50.8 MB   0.43 s, 50.8 MB   0.45-0.46 s, 25.2  0.94, 2.01
+  lsq 40x1500       0.40 s, 32.1 MB   0.31 s, 32.1 MB   2.56-2.63 s, 90.5  0.12, 0.35
+Every printed line of the full solution reports (PRECIS 16) of portfolios 30, 400 and
+500, smoothing 2000 and 20000, entropy 2000 and 20000 and lsq 40x300 and 40x1500 is the
+same. Changes: a tape keeps a leaf's column in its operation word (0 a number, -1 -
+column a column's value), 4 bytes less a node (the smoothing's 200,000 nodes: 0.8 MB);
+a constant Hessian whose entries fill half the pattern or more is kept as a value per
+slot (8 bytes) instead of (slot, value) pairs (16 bytes an entry, and room for the
+entries before they were merged: the smoothing's 80,000 for 40,000 slots), and the
+Hessian of quadratic terms is taken in the local solve's setup, before Ipopt and MUMPS
+allocate, instead of at Ipopt's first Hessian. massif: the smoothing's heap peak 28.4
+-> 26.7 MB useful, the portfolio 400's solve 20.3 -> 18.9 MB (its load's 20.0 MB is
+now the higher: zolma's lists and the library's copy, 7.1 MB each, beside the
+read-back quadratic occurrences, 2.9 MB). Whether a cut shows in the peak depends on
+the heap's 2 MB pages: run from another folder under another file name (TAKE
+smoothing20000.zm, the same environment and binaries) the smoothing's peak fell 50.8
+-> 48.7 MB, and this script's folder leaves it at 50.8. Tried and left out: the read-back of
+the quadratic occurrences (zolma's matrix view) keeping one (column, row) pair per run
+of a row's terms instead of room for two a term (the load's useful peak -1.3 MB; no
+change of the peak RSS of any model here). Where the peaks lie now: portfolio 400 heap
+(useful at the solve) the library's copy of the lists 5.77 and its numbers 1.28,
+MUMPS 4.3 (of which 2.4 MB the solve's right-hand sides, the same 1.6 + 0.8 MB on
+every model here, whatever its size), the chain's pairs 1.92, the analysed terms 1.28,
+the Hessian per slot 0.64, Ipopt 2.3; smoothing: MUMPS 5.3, the tape 7.7 (per operand
+a partial 1.9 and an operand 1.0; per node a value, an adjoint, an operation and where
+its operands begin, 1.6 each), the library's lists 2.2. Not reached: 2x of cvxopt on
+the portfolios (-1.7 and -6 MB needed) and the entropy (-4.6 MB); the portfolios' time
+(1.4 at this load). What would reach them: the library reading the host's lists in
+place of its copy together with a lower solve peak (both peaks of the portfolio 400
+are near 19-20 MB useful), a tape without a node per leaf or per running sum.
 """
 import argparse
 import json

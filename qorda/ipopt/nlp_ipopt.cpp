@@ -628,8 +628,14 @@ class ModelNlp : public Ipopt::TNLP {
   std::vector<Index> hessRow_, hessCol_;
   std::vector<size_t> hessStart_;
   std::vector<HessEntry> entries_;
-  // Per row of constant Hessian, its entries (slot, value) once evaluated.
-  std::vector<std::vector<std::pair<size_t, double>>> constantEntries_;
+  // Per row of constant Hessian, its entries once evaluated: (slot, value) pairs, or
+  // a value for every slot of the pattern where that takes less room (a row whose
+  // entries fill half the pattern or more: the portfolio's x'Vx, a sum of squares).
+  struct ConstantHessian {
+    std::vector<std::pair<size_t, double>> entries;
+    std::vector<double> dense;
+  };
+  std::vector<ConstantHessian> constantEntries_;
   std::vector<char> constantKnown_;
   std::vector<double> dense_;
   std::vector<char> fixed_;  // lo == up
@@ -985,20 +991,18 @@ class ModelNlp : public Ipopt::TNLP {
   // infinite where the column sits at a point of infinite curvature): it is left out.
   bool addHessian(int i, const double* x, double w, double* values) {
     const RowView& r = rows_[i];
-    auto& known = constantEntries_[static_cast<size_t>(i)];
     if (r.constantHessian && constantKnown_[static_cast<size_t>(i)]) {
-      for (const auto& [slot, v] : known) values[slot] += w * v;
+      addConstantHessian(i, w, values);
       return true;
     }
     if (r.hessianByParts) {
-      partsHessian(*r.parts, known);
-      constantKnown_[static_cast<size_t>(i)] = 1;
-      for (const auto& [slot, v] : known) values[slot] += w * v;
+      takePartsHessian(i);
+      addConstantHessian(i, w, values);
       return true;
     }
     if (r.constantHessian) {
       if (!takeConstantHessian(i, x)) return false;
-      for (const auto& [slot, v] : known) values[slot] += w * v;
+      addConstantHessian(i, w, values);
       return true;
     }
     Tape* t = evaluated(i, x, true);
@@ -1041,8 +1045,9 @@ class ModelNlp : public Ipopt::TNLP {
   bool takeConstantHessian(int i, const double* x) {
     Tape* t = evaluated(i, x, true);
     if (!t) return false;
-    auto& known = constantEntries_[static_cast<size_t>(i)];
+    auto& known = constantEntries_[static_cast<size_t>(i)].entries;
     known.clear();
+    std::vector<double>().swap(constantEntries_[static_cast<size_t>(i)].dense);
     reserveEntries(rows_[static_cast<size_t>(i)]);
     t->hessianEntries(1.0, entries_);
     known.reserve(entries_.size());  // one block, not grown by doubling
@@ -1058,18 +1063,49 @@ class ModelNlp : public Ipopt::TNLP {
     t->releaseSecondPartials();
     std::vector<HessEntry>().swap(entries_);
     mergeSlots(known);
+    packConstantHessian(i);
     return true;
+  }
+
+  // Row i's Hessian from its quadratic terms, kept as a constant Hessian.
+  void takePartsHessian(int i) {
+    std::vector<double>().swap(constantEntries_[static_cast<size_t>(i)].dense);
+    partsHessian(*rows_[static_cast<size_t>(i)].parts, constantEntries_[static_cast<size_t>(i)].entries);
+    constantKnown_[static_cast<size_t>(i)] = 1;
+    packConstantHessian(i);
+  }
+
+  // Row i's merged entries as a value per slot when the pattern takes no more room
+  // than the pairs (8 bytes a slot against 16 an entry). A slot without an entry holds
+  // 0 and is skipped when added; so is an entry of 0, which as a pair would add a 0
+  // (at most a zero's sign differs): every other sum is the pairs' own.
+  void packConstantHessian(int i) {
+    ConstantHessian& c = constantEntries_[static_cast<size_t>(i)];
+    if (hessRow_.size() > 2 * c.entries.size()) return;
+    c.dense.assign(hessRow_.size(), 0.0);
+    for (const auto& [slot, v] : c.entries) c.dense[slot] = v;
+    std::vector<std::pair<size_t, double>>().swap(c.entries);
+  }
+
+  // Adds w times row i's constant Hessian into values.
+  void addConstantHessian(int i, double w, double* values) const {
+    const ConstantHessian& c = constantEntries_[static_cast<size_t>(i)];
+    for (const auto& [slot, v] : c.entries) values[slot] += w * v;
+    for (size_t k = 0; k < c.dense.size(); ++k)
+      if (c.dense[k] != 0.0) values[k] += w * c.dense[k];
   }
 
   // The constant Hessians of the lists whose Hessian is constant, taken at the start
   // point before Ipopt and the linear solver take their memory: the pushing's pending
   // entries and the freed second partials become room for those instead of a peak on
   // top of them. A list with no value at the start takes its Hessian at the first
-  // point Ipopt asks it at, as a list of varying Hessian does.
+  // point Ipopt asks it at, as a list of varying Hessian does. A Hessian read from the
+  // quadratic terms needs no point and is taken here too.
   void takeConstantHessians() {
     const int errorRow = m_.errorRow;
     for (size_t i = 0; i < rows_.size(); ++i) {
       const RowView& r = rows_[i];
+      if (r.hessianByParts && !r.hcols.empty() && !constantKnown_[i]) takePartsHessian(static_cast<int>(i));
       if (r.constantHessian && !r.hessianByParts && !r.hcols.empty() && compiled_[i] && !constantKnown_[i] &&
           !r.parts->linear() && x0_.size() >= static_cast<size_t>(m_.nVars))
         takeConstantHessian(static_cast<int>(i), x0_.data());

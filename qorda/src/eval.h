@@ -121,11 +121,14 @@ class QORDA_INTERNAL Tape {
 
  private:
   std::vector<double> val_, g_, h_, adj_, dot_, adjDot_, a_;
-  // Per node its operation (0 for a column or number), column (-1 for none), and where
-  // its operands and its second partials begin; copyOf_ is the node the last one
-  // repeats, or -1.
-  std::vector<int> op_, var_, argBegin_, args_, hBegin_;
+  // Per node its operation (an instruction code), or for a leaf 0 (a number) or -1 -
+  // its column: one word where an operation and a column took two (a sum of 20,000
+  // squares has 200,000 nodes). argBegin_ and hBegin_ say where a node's operands and
+  // second partials begin; copyOf_ is the node the last one repeats, or -1.
+  std::vector<int> op_, argBegin_, args_, hBegin_;
   int copyOf_ = -1;
+  // The column whose value node v is, or -1.
+  int columnOf(size_t v) const { return op_[v] < 0 ? -1 - op_[v] : -1; }
   // The Hessian's pending entries with nodes or columns below a node, in one pool: per
   // node the first of its entries (-1 for none), each entry its partner's key, weight
   // and the next of its node's (no room taken per node: a sum of 20,000 squares has

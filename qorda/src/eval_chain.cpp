@@ -87,7 +87,7 @@ bool Tape::compileChain(const int* code, int length, const std::vector<double>& 
 }
 
 bool Tape::compileAsChain(const int* code, int length, const std::vector<double>& numbers) {
-  op_.clear(); val_.clear(); g_.clear(); h_.clear(); var_.clear(); argBegin_.clear(); args_.clear();
+  op_.clear(); val_.clear(); g_.clear(); h_.clear(); argBegin_.clear(); args_.clear();
   hBegin_.clear();
   copyOf_ = -1;
   chain_ = compileChain(code, length, numbers);

@@ -26,7 +26,7 @@ constexpr double kSmallSum = 1e-290;
 
 }  // namespace
 
-bool Tape::numberNode(int v) const { return op_[static_cast<size_t>(v)] == 0 && var_[static_cast<size_t>(v)] < 0; }
+bool Tape::numberNode(int v) const { return op_[static_cast<size_t>(v)] == 0; }
 
 // The nodes of the sum under the logarithm at node v, ascending, when that sum is one of
 // positive multiples of exponentials and a constant of at least 0; empty otherwise.

@@ -131,7 +131,7 @@ bool constantHessian(const int* code, int length, const std::vector<double>& num
 // value, kConstant for a value of no column, else the node itself. Every column's key
 // lies below every node's, so an entry is kept by its larger key's node.
 int Tape::edgeKey(int node) const {
-  if (var_[node] >= 0) return -1 - var_[node];
+  if (const int c = columnOf(static_cast<size_t>(node)); c >= 0) return -1 - c;
   return argBegin_[node + 1] > argBegin_[node] ? node : kConstant;
 }
 

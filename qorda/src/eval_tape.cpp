@@ -86,7 +86,7 @@ void Tape::reserveFor(const int* code, int length, const std::vector<double>& nu
     return 0;
   };
   if (walkList(code, length, leaf, apply) != 0) return;
-  for (auto* v : {&op_, &var_, &argBegin_}) v->reserve(nodes + 1);
+  for (auto* v : {&op_, &argBegin_}) v->reserve(nodes + 1);
   if (second) hBegin_.reserve(nodes + 1);
   val_.reserve(nodes + 1);
   args_.reserve(args);
@@ -94,7 +94,7 @@ void Tape::reserveFor(const int* code, int length, const std::vector<double>& nu
 }
 
 int Tape::compile(const int* code, int length, const std::vector<double>& numbers, bool second) {
-  op_.clear(); val_.clear(); g_.clear(); h_.clear(); var_.clear(); argBegin_.clear(); args_.clear();
+  op_.clear(); val_.clear(); g_.clear(); h_.clear(); argBegin_.clear(); args_.clear();
   hBegin_.clear();
   expSums_.clear();
   expSumOf_.clear();
@@ -108,9 +108,8 @@ int Tape::compile(const int* code, int length, const std::vector<double>& number
   // Where each node's second partials begin is kept only when they are: a tape for
   // gradients keeps none (curvedAt reads an empty list as no node curved).
   auto node = [&](int op, int col, double v) {
-    op_.push_back(op);
+    op_.push_back(col >= 0 ? -1 - col : op);
     val_.push_back(v);
-    var_.push_back(col);
     argBegin_.push_back(static_cast<int>(args_.size()));
     if (second) hBegin_.push_back(static_cast<int>(h_.size()));
   };
@@ -141,7 +140,7 @@ int Tape::compile(const int* code, int length, const std::vector<double>& number
     return 0;
   };
   if (int rc = walkList(code, length, push, apply)) {
-    op_.clear(); val_.clear(); var_.clear(); argBegin_.clear(); args_.clear(); hBegin_.clear(); h_.clear();
+    op_.clear(); val_.clear(); argBegin_.clear(); args_.clear(); hBegin_.clear(); h_.clear();
     return rc;
   }
   if (stack.empty()) {
@@ -183,7 +182,7 @@ int Tape::arithmetic(int v, int b, bool derivatives) {
 // exponent that no column reads).
 bool Tape::squareAt(int b) const {
   const int e = args_[b + 1];
-  return op_[e] == 0 && var_[e] < 0 && val_[e] == 2.0;
+  return op_[e] == 0 && val_[e] == 2.0;
 }
 
 // The square at node v (operands from b) with its partials when asked: 2 x and 2 in the
@@ -210,8 +209,8 @@ int Tape::evaluate(const double* x, const UserFn& user, bool derivatives) {
   startExpSums();
   for (int v = 0; v < nodes; ++v) {
     const int op = op_[v];
-    if (op == 0) {
-      if (var_[v] >= 0) val_[v] = x[var_[v]];
+    if (op <= 0) {
+      if (op < 0) val_[v] = x[-1 - op];
       continue;
     }
     const int b = argBegin_[v], n = argBegin_[v + 1] - b;
@@ -264,7 +263,7 @@ void Tape::gradient(double weight, double* grad) {
     return;
   }
   for (size_t v = 0; v < val_.size(); ++v)
-    if (var_[v] >= 0) grad[var_[v]] += times(weight, adj_[v]);
+    if (const int c = columnOf(v); c >= 0) grad[c] += times(weight, adj_[v]);
 }
 
 void Tape::hessianColumn(int j, double weight, double* col) {
@@ -272,8 +271,8 @@ void Tape::hessianColumn(int j, double weight, double* col) {
   const int nodes = static_cast<int>(val_.size());
   dot_.assign(nodes, 0.0);
   for (int v = 0; v < nodes; ++v) {
-    if (var_[v] >= 0) {
-      dot_[v] = var_[v] == j ? 1.0 : 0.0;
+    if (const int c = columnOf(static_cast<size_t>(v)); c >= 0) {
+      dot_[v] = c == j ? 1.0 : 0.0;
       continue;
     }
     double t = 0.0;
@@ -296,7 +295,7 @@ void Tape::hessianColumn(int j, double weight, double* col) {
     }
   }
   for (int v = 0; v < nodes; ++v)
-    if (var_[v] >= 0) col[var_[v]] += times(weight, adjDot_[v]);
+    if (const int c = columnOf(static_cast<size_t>(v)); c >= 0) col[c] += times(weight, adjDot_[v]);
 }
 
 int evaluateListAsWritten(const int* code, int length, const std::vector<double>& numbers, const double* x,
