@@ -6,12 +6,14 @@
 // wanders on such models for thousands of iterations and may end at a "local
 // infeasibility" of a model that is unbounded.
 // A proven convex model with nonlinear rows is proven infeasible by the LP of its linear
-// rows and tangent cuts of the others, when that LP has no point.
+// rows and tangent cuts of the others, when that LP has no point. Either LP's verdict of
+// no point stands only on a Farkas ray checked in the model's own units.
 #include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "nlp.h"
+#include "nlp_empty_proof.h"
 #include "nlp_flat.h"
 #include "qp_large_fit.h"
 
@@ -70,6 +72,8 @@ void storePoint(Model& m, const Model& lp, int status) {
 // Rounds of cuts, and the size of model, past which the outer approximation gives up.
 constexpr int kCutRounds = 30;
 constexpr int kCutModelSize = 5000;
+// The share of a cut's terms by which it is widened against rounding.
+constexpr double kCutRounding = 1e-9;
 
 // The cut of nonlinear row i at x when x breaks it: the row's tangent, which every point
 // of a convex row (convex below its bound, concave above it) keeps. False when x holds
@@ -89,13 +93,18 @@ bool tangentCut(const Model& m, int i, const std::vector<double>& x, RowParts& c
   if (type == 'L' ? v <= tol : v >= -tol) return false;
   cut = RowParts{};
   cut.constant = v;
+  double size = std::fabs(v);
   for (int j = 0; j < m.nVars; ++j) {
     const double gj = g[static_cast<size_t>(j)];
     if (gj == 0.0) continue;
     cut.cols.push_back(j);
     cut.coefs.push_back(gj);
     cut.constant -= gj * x[static_cast<size_t>(j)];
+    size += std::fabs(gj * x[static_cast<size_t>(j)]);
   }
+  // The cut is widened past the rounding of its value and of its terms, so that it
+  // keeps every point of the row even where the terms cancel.
+  cut.constant += (type == 'L' ? -1.0 : 1.0) * kCutRounding * size;
   return true;
 }
 
@@ -113,7 +122,7 @@ bool infeasibleByTangentCuts(const Model& m, Model& lp) {
   }
   for (int round = 0; round < kCutRounds; ++round) {
     const int status = solveQuietly(lp);
-    if (status == QORDA_STATUS_INFEASIBLE) return true;
+    if (status == QORDA_STATUS_INFEASIBLE) return noPointProven(lp);
     if (status != QORDA_STATUS_OPTIMAL || lp.sol.x.size() != static_cast<size_t>(m.nVars)) return false;
     const std::vector<double> x = lp.sol.x;
     bool cut = false;
@@ -149,7 +158,7 @@ bool decidedByLinearPrograms(Model& m, bool& proven, int& status) {
   lp.rows = m.rows;
   lp.rowType = m.rowType;
   const int feasibility = solveQuietly(lp);
-  if (feasibility == QORDA_STATUS_INFEASIBLE) {
+  if (feasibility == QORDA_STATUS_INFEASIBLE && noPointProven(lp)) {
     storePoint(m, lp, status = QORDA_STATUS_INFEASIBLE);
     return true;
   }
