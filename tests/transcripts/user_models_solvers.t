@@ -2196,14 +2196,19 @@ QUIT
   Generating nonzero matrix ...
  Solving...
  
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         2.464         2.041
+         51 INFEASIBLE         1.414         1.586
+ 
+ 
  [Error Code:   81]
  
   No feasible solution found.
  
   No feasible solution found.
-  Infeasibilities:                              8.000000
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.01
+  Infeasibilities:                              1.585786
+  Total solver iterations:                            51
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
 : 
