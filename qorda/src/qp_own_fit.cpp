@@ -476,6 +476,17 @@ int rankAsWritten(const Model& m, const OwnColumnRows& eqs, const Fit& f, const 
   return rank;
 }
 
+// The fit's Jacobian factored whatever its rank, and that rank as the data are written
+// (rankAsWritten): false when it cannot be factored.
+bool factoredAsWritten(const Model& m, const OwnColumnRows& eqs, const Fit& f, AugmentedFit& fit, int& rank) {
+  std::vector<double> a, norm;
+  jacobian(m, eqs, f, a, norm);
+  if (!fit.factorAny(static_cast<int>(eqs.rows.size()), static_cast<int>(f.others.size()), std::move(a), norm))
+    return false;
+  rank = rankAsWritten(m, eqs, f, fit);
+  return true;
+}
+
 // x moved along the weakest independent direction of a near dependence (a pivot within
 // kSurelyIndependent of the largest) to the least of the sum along it, measured by its
 // exact product, then by least-squares steps, while the sum falls: the corrections and
@@ -483,12 +494,9 @@ int rankAsWritten(const Model& m, const OwnColumnRows& eqs, const Fit& f, const 
 // and a regressor copied in other units to 12 digits stood at the optimum without it,
 // 0.5% above the least sum of squares. Whether x moved.
 bool weakStepsWhileFalling(const Model& m, const OwnColumnRows& eqs, const Fit& f, std::vector<double>& x) {
-  std::vector<double> a, norm;
-  jacobian(m, eqs, f, a, norm);
   AugmentedFit fit;
-  if (!fit.factorAny(static_cast<int>(eqs.rows.size()), static_cast<int>(f.others.size()), std::move(a), norm))
-    return false;
-  const int rank = rankAsWritten(m, eqs, f, fit);
+  int rank = 0;
+  if (!factoredAsWritten(m, eqs, f, fit, rank)) return false;
   if (rank == 0 || fit.pivotShare(rank - 1) > kSurelyIndependent) return false;
   double length = 0.0, reading = 0.0;
   std::vector<double> d, v;
@@ -557,12 +565,9 @@ bool fitFall(const Model& m, const OwnColumnRows& eqs, const std::vector<char>& 
   if (!formOf(m, eqs, isFree, f)) return false;
   std::vector<double> h = slopeMiss(m, eqs, f, residuals(m, eqs, f, x));
   for (double& v : h) v = -v;
-  std::vector<double> a, norm;
-  jacobian(m, eqs, f, a, norm);
   AugmentedFit fit;
-  if (!fit.factorAny(static_cast<int>(eqs.rows.size()), static_cast<int>(f.others.size()), std::move(a), norm))
-    return false;
-  const int rank = rankAsWritten(m, eqs, f, fit);
+  int rank = 0;
+  if (!factoredAsWritten(m, eqs, f, fit, rank)) return false;
   if (rank == 0 || fit.pivotShare(rank - 1) > kSurelyIndependent) {
     fall = fit.fallOver(rank, h);
     return !std::isnan(fall);

@@ -50,8 +50,10 @@ void coefficientRange(const RowParts& r, double& least, double& largest) {
 // The power of 2 that brings a row written in units far from 1 near size 1: the inverse
 // of its coefficients' middle (the geometric mean of the least and largest) when they
 // all lie on one side of 1 and that middle past 2^20 or under 2^-10; else 1. A row whose
-// coefficients straddle 1 is left as written: its spread is its own, which no factor
-// narrows (1E-9 * X + Y <= 1 scaled by its middle would read 3e4 Y). So is one whose
+// coefficients straddle 1 or reach it is left as written: its spread is its own, which no
+// factor narrows (1E-9 * X + Y <= 1 scaled by its middle would read 3e4 Y; a least-squares
+// residual row R = Y - A B of data 1e-7 has its unit in R's coefficient 1, and scaled its
+// data no longer read as the decimals written, by which repeated regressors are told). So is one whose
 // side lies far from its coefficients: a demand of 4e12 over outputs of coefficient 1
 // is a row of large columns, not of large units, and a rank-one form of coefficients 3e4
 // to 3e8 held at most 1.05e-11 is a row of cancelling terms, whose side scaled down to
@@ -65,7 +67,7 @@ double factorFor(const RowParts& r) {
   if (formAlone) return 1.0;
   double least = 0.0, largest = 0.0;
   coefficientRange(r, least, largest);
-  if (!(least > 0.0) || !std::isfinite(largest) || (least < 1.0 && largest > 1.0)) return 1.0;
+  if (!(least > 0.0) || !std::isfinite(largest) || (least <= 1.0 && largest >= 1.0)) return 1.0;
   const double middle = std::sqrt(least) * std::sqrt(largest);
   const int e = std::ilogb(middle);
   if (e >= kSmallestExponent && e <= kLargestExponent) return 1.0;

@@ -119,11 +119,18 @@ QUIT
           1    UNKNOWN         0.000         0.000
           2   FEASIBLE         0.000         0.000
  
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  This convex model's point is not proven optimal: no bound from its multipliers came within 1e-7 of it at a point holding every row in its own size (no limit was set). It is kept as feasible.
+ 
   Feasible solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.14
+  Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
 : 
