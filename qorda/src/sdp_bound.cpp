@@ -517,6 +517,35 @@ double boundBelowClaim(const Model& m, const SdpPricing& pricing, std::vector<do
 
 namespace {
 
+// The objective's size, each term's cost times its columns' sizes as sizeOf(column,
+// cost) gives them (a square's cost split evenly between its two columns).
+template <class SizeOf>
+double costedObjectiveSize(const Model& m, const SizeOf& sizeOf) {
+  const RowParts& o = m.objective;
+  double data = 0.0;
+  for (size_t k = 0; k < o.cols.size(); ++k) {
+    const double c = std::fabs(o.coefs[k]);
+    data += c * sizeOf(o.cols[k], c);
+  }
+  for (const QTerm& q : o.quad) {
+    const double c = std::fabs(q.coef), root = std::sqrt(c);
+    data += c * sizeOf(q.a, root) * sizeOf(q.b, root);
+  }
+  return data;
+}
+
+// Costs above this are the data's own sizing of their columns.
+constexpr double kCostedUnit = 1e6;
+
+// A costed column's size in the objective: its size in the data, but for a cost above
+// kCostedUnit no more than one unit of objective unless its value at the point is larger. The data may size a column
+// far above what its cost lets matter: a moment column priced 1E12 beside the entry 1 of
+// its matrix sized the objective at 1e12, and a claim 0.75 from its bound (optimum
+// -1.51) passed as the rounding of an optimum of 0.
+double costedSize(double size, double value, double cost) {
+  return cost > kCostedUnit ? std::min(size, std::max(std::fabs(value), 1.0 / cost)) : size;
+}
+
 // The objective's size in the data that hold x where it is: each cost times its column's
 // size there (bindingSizes) or its value at x, the larger; a column the data there give
 // no size takes at least the unit (its value at an optimum of 0 is the solver's rounding). A trace cap of 977373 that x = 0 stays far inside sized an optimum of 0 at
@@ -524,16 +553,12 @@ namespace {
 double objectiveSizeAt(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                        const std::vector<double>& x) {
   const std::vector<double> held = bindingSizes(m, lo, up, x);
-  const auto sizeOf = [&](int j) {
+  const auto sizeOf = [&](int j, double cost) {
     const double s = std::max(held[j], std::fabs(x[j]));
     if (!std::isfinite(s)) return 1.0;
-    return held[j] > 0.0 ? s : std::max(s, 1.0);
+    return costedSize(held[j] > 0.0 ? s : std::max(s, 1.0), x[j], cost);
   };
-  const RowParts& o = m.objective;
-  double data = 0.0;
-  for (size_t k = 0; k < o.cols.size(); ++k) data += std::fabs(o.coefs[k]) * sizeOf(o.cols[k]);
-  for (const QTerm& q : o.quad) data += std::fabs(q.coef) * sizeOf(q.a) * sizeOf(q.b);
-  return data;
+  return costedObjectiveSize(m, sizeOf);
 }
 
 }  // namespace
@@ -545,10 +570,9 @@ bool claimMeetsBound(const Model& m, const SdpPricing& pricing, const std::vecto
   if (!provenSdpBound(m, pricing, lo, up, bound) || sizes.size() != pricing.x.size()) return false;
   const double f = m.objSense * static_cast<double>(valueOf(m.objective, pricing.x));
   bound = std::max(bound, boundBelowClaim(m, pricing, lo, up, f));
-  double data = 0.0;
-  const RowParts& o = m.objective;
-  for (size_t k = 0; k < o.cols.size(); ++k) data += std::fabs(o.coefs[k]) * sizes[o.cols[k]];
-  for (const QTerm& q : o.quad) data += std::fabs(q.coef) * sizes[q.a] * sizes[q.b];
+  double data = costedObjectiveSize(m, [&](int j, double cost) {
+    return costedSize(sizes[j], pricing.x[j], cost);
+  });
   // The data's allowance only for an optimum at 0 against the data: a nearest correlation
   // matrix's optimum of 1.3e-10 beside terms of 1e-5 was claimed 1.3e-6 of itself off.
   // At 0, against the objective's size in the data that hold the point, not in every
