@@ -232,7 +232,8 @@ int callbackInfo(KXmodel h, int item, void* result) {
 int writtenRowsChecked(Model& m, int& status, int rc) {
   settleByProofs(m, status, rc);
   settleWrittenRows(m, status, rc);
-  holdClaimInOwnUnits(m, status);
+  // A semidefinite claim is held by its own checks: each row and matrix in its units.
+  if (posdRowCount(m) == 0) holdClaimInOwnUnits(m, status);
   return rc;
 }
 
