@@ -32,18 +32,27 @@ bool claimKept(double f, double f0, double bound) {
          miss <= std::fabs(f0 - bound);
 }
 
+// x, the answer's point moved, taken in its place when it still holds its rows (repaired
+// in the model's units) and its matrices by held, and, for a claim, keeps the claim
+// against its bound.
+template <class Held>
+void takeMoved(const Model& m, NlpOutcome& out, std::vector<double> x, const Held& held, bool claim) {
+  if (x == out.x) return;
+  const std::vector<double> sizes = columnSizes(m, m.lower, m.upper);
+  if (!holdsOrRepaired(m, m.lower, m.upper, sizes, true, x) || !held(x)) return;
+  if (claim && !claimKept(m.objSense * objectiveAt(m.objective, x),
+                          m.objSense * objectiveAt(m.objective, out.x), out.bound))
+    return;
+  out.x = std::move(x);
+  refreshPoint(m, out);
+}
+
 // The claim's point repaired in the model's units (repairClaimPoint), taken when it
 // still holds what a claim's point must and keeps the claim against its bound.
 void landOnRows(const Model& m, NlpOutcome& out) {
   std::vector<double> x = out.x;
   repairClaimPoint(m, m.lower, m.upper, x);
-  if (x == out.x) return;
-  const std::vector<double> sizes = columnSizes(m, m.lower, m.upper);
-  if (!holdsOrRepaired(m, m.lower, m.upper, sizes, true, x) || !matricesHeldOwn(m, x)) return;
-  const double f0 = m.objSense * objectiveAt(m.objective, out.x);
-  if (!claimKept(m.objSense * objectiveAt(m.objective, x), f0, out.bound)) return;
-  out.x = std::move(x);
-  refreshPoint(m, out);
+  takeMoved(m, out, std::move(x), [&m](const std::vector<double>& y) { return matricesHeldOwn(m, y); }, true);
 }
 
 // A claimed matrix lies in the cone to this share of its own unit diagonal, however
@@ -61,14 +70,8 @@ void holdClaimInCone(const Model& m, NlpOutcome& out) {
   if (out.rc != QORDA_OK || out.status != QORDA_STATUS_OPTIMAL || matricesInCone(m, out.x, kClaimCone)) return;
   std::vector<double> x = out.x;
   raiseIntoCone(m, m.lower, m.upper, x);
-  if (x == out.x) return;
-  const std::vector<double> sizes = columnSizes(m, m.lower, m.upper);
-  const double f0 = m.objSense * objectiveAt(m.objective, out.x);
-  if (!holdsOrRepaired(m, m.lower, m.upper, sizes, true, x) || !matricesInCone(m, x, kClaimCone) ||
-      !claimKept(m.objSense * objectiveAt(m.objective, x), f0, out.bound))
-    return;
-  out.x = std::move(x);
-  refreshPoint(m, out);
+  takeMoved(m, out, std::move(x), [&m](const std::vector<double>& y) { return matricesInCone(m, y, kClaimCone); },
+            true);
 }
 
 // A point without a claim repaired the same way, taken when the repaired point holds
@@ -77,11 +80,7 @@ void holdClaimInCone(const Model& m, NlpOutcome& out) {
 void landPoint(const Model& m, NlpOutcome& out) {
   std::vector<double> x = out.x;
   repairClaimPoint(m, m.lower, m.upper, x);
-  if (x == out.x) return;
-  const std::vector<double> sizes = columnSizes(m, m.lower, m.upper);
-  if (!holdsOrRepaired(m, m.lower, m.upper, sizes, true, x) || !matricesHeldOwn(m, x)) return;
-  out.x = std::move(x);
-  refreshPoint(m, out);
+  takeMoved(m, out, std::move(x), [&m](const std::vector<double>& y) { return matricesHeldOwn(m, y); }, false);
 }
 
 }  // namespace
