@@ -1,6 +1,7 @@
 // Positive semidefiniteness of a quadratic form's Hessian without a dense
 // eigenproblem of all its columns. The Hessian is gathered from the terms into sparse
-// rows. A diagonal that dominates every row proves it at once (Gershgorin's circles).
+// rows and put in its columns' own units (a unit diagonal), so that the verdict does
+// not follow the columns' sizes. A diagonal that dominates every row proves it at once (Gershgorin's circles).
 // Otherwise it splits into connected blocks: a small block keeps its exact eigenvalues
 // (LAPACK), a large one is put in reverse Cuthill-McKee order and factored with the
 // shift share * scale added to its diagonal, scale the largest eigenvalue's size (each
@@ -14,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 extern "C" void dsyev_(const char* jobz, const char* uplo, const int* n, double* a,
@@ -43,6 +45,14 @@ struct SparseHessian {
   std::size_t size() const { return diag.size(); }
 };
 
+// Whether an entry summed from count terms of total size `size` is 0 but for the
+// rounding of that sum (0.1 + 0.2 - 0.3 of one product): such an entry is taken as 0,
+// since judged in its columns' own units its noise would weigh like a real entry.
+bool cancelled(double v, double size, std::size_t count) {
+  constexpr double kEps = std::numeric_limits<double>::epsilon();
+  return std::fabs(v) <= 4.0 * kEps * static_cast<double>(count) * size;
+}
+
 // False for a coefficient that is not finite. The entries are placed by row in one
 // pass (a count per row first), each row then put in column order and its duplicates
 // merged: a sort of all the entries together took a third of a 400-column dense
@@ -56,6 +66,8 @@ bool gather(const std::vector<QTerm>& terms, double sign, SparseHessian& h) {
   auto at = [&](int c) { return static_cast<std::size_t>(std::lower_bound(cols.begin(), cols.end(), c) - cols.begin()); };
   const std::size_t n = cols.size();
   h.diag.assign(n, 0.0);
+  std::vector<double> diagSize(n, 0.0);
+  std::vector<std::size_t> diagTerms(n, 0);
   std::vector<std::size_t> fill(n + 1, 0);
   for (const QTerm& t : terms) {
     const double v = sign * t.coef;
@@ -69,6 +81,8 @@ bool gather(const std::vector<QTerm>& terms, double sign, SparseHessian& h) {
     const std::size_t a = at(t.a), b = at(t.b);
     if (a == b) {
       h.diag[a] += 2.0 * v;
+      diagSize[a] += std::fabs(2.0 * v);
+      ++diagTerms[a];
     } else if (v != 0.0) {
       off[fill[a]++] = {static_cast<int>(b), v};
       off[fill[b]++] = {static_cast<int>(a), v};
@@ -84,16 +98,41 @@ bool gather(const std::vector<QTerm>& terms, double sign, SparseHessian& h) {
     if (!std::is_sorted(rowBegin, rowEnd, byColumn)) std::stable_sort(rowBegin, rowEnd, byColumn);
     while (e < fill[r]) {
       const int c = off[e].first;
-      double v = 0.0;
-      for (; e < fill[r] && off[e].first == c; ++e) v += off[e].second;
-      if (v == 0.0) continue;
+      double v = 0.0, size = 0.0;
+      std::size_t count = 0;
+      for (; e < fill[r] && off[e].first == c; ++e) v += off[e].second, size += std::fabs(off[e].second), ++count;
+      if (cancelled(v, size, count)) continue;
       h.col.push_back(c);
       h.val.push_back(v);
       ++h.start[r + 1];
     }
   }
   for (std::size_t r = 0; r < n; ++r) h.start[r + 1] += h.start[r];
+  for (std::size_t r = 0; r < n; ++r)
+    if (cancelled(h.diag[r], diagSize[r], diagTerms[r])) h.diag[r] = 0.0;
   return std::all_of(h.diag.begin(), h.diag.end(), [](double d) { return std::isfinite(d); });
+}
+
+// Puts h in its columns' own units: each column divided by the square root of its
+// diagonal's size, so every diagonal entry becomes +1, -1 or 0 and the eigenvalues no
+// longer follow the columns' sizes (a negative eigenvalue of a column in 1e-6 units
+// beside one in 1e6 units keeps its weight). False when the form is indefinite at
+// sight: a zero diagonal with an entry in its row (the 2x2 minor [[0, b], [b, d]] has
+// determinant -b^2), or an entry that passes every size in these units.
+bool inOwnUnits(SparseHessian& h) {
+  std::vector<double> root(h.size(), 0.0);
+  for (std::size_t r = 0; r < h.size(); ++r) {
+    root[r] = std::sqrt(std::fabs(h.diag[r]));
+    if (root[r] == 0.0 && h.start[r + 1] > h.start[r]) return false;
+  }
+  for (std::size_t r = 0; r < h.size(); ++r) {
+    for (std::size_t e = h.start[r]; e < h.start[r + 1]; ++e) {
+      h.val[e] = h.val[e] / root[r] / root[static_cast<std::size_t>(h.col[e])];
+      if (!std::isfinite(h.val[e])) return false;
+    }
+    h.diag[r] = h.diag[r] > 0.0 ? 1.0 : (h.diag[r] < 0.0 ? -1.0 : 0.0);
+  }
+  return true;
 }
 
 // Whether every diagonal entry passes the sum of its row's other entries' sizes less
@@ -293,7 +332,7 @@ namespace {
 
 bool semidefiniteTested(const std::vector<QTerm>& terms, double sign, double share) {
   SparseHessian h;
-  if (!gather(terms, sign, h)) return false;
+  if (!gather(terms, sign, h) || !inOwnUnits(h)) return false;
   if (dominant(h, share)) return true;
   const std::vector<std::vector<int>> blocks = orderedBlocks(h);
   std::vector<int> place(h.size(), 0);

@@ -12,8 +12,11 @@
 
 namespace qorda {
 
-// Whether the Hessian of sum sign * coef * x[a] * x[b] over terms has no eigenvalue
-// below -share * max(1, its largest eigenvalue's size). A large block's largest size is
+// Whether the Hessian of sum sign * coef * x[a] * x[b] over terms, in its columns' own
+// units (each column scaled by the square root of its diagonal's size, so the verdict
+// is the same whatever units the columns are in), has no eigenvalue below
+// -share * max(1, its largest eigenvalue's size). A zero diagonal with another entry in
+// its row is indefinite; entries that cancel to rounding count as 0. A large block's largest size is
 // estimated from below (Rayleigh quotients), so a doubtful case is refused, never
 // passed. False also for a non-finite coefficient or a block too large to factor.
 QORDA_INTERNAL bool semidefiniteForm(const std::vector<QTerm>& terms, double sign, double share);

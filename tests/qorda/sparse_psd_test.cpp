@@ -106,6 +106,17 @@ TEST(SparsePsd, AgreesWithTheEigenvalues) {
       // the form of a row written in small units is no more convex than at 1.
       {"x^2 + y^2 - z^2 in units of 1e-11", {{0, 0, 1e-11}, {1, 1, 1e-11}, {2, 2, -1e-11}}, 1.0, false},
       {"x^2 + y^2 - 2xy in units of 1e-11", {{0, 0, 1e-11}, {1, 1, 1e-11}, {0, 1, -2e-11}}, 1.0, true},
+      // By hand: in the columns' own units z = 1e4 x, w = 1e-6 y the form is
+      // -3 z^2 - 2 z w + 4 w^2, whose Hessian [[-6, -2], [-2, 8]] has determinant -52:
+      // no sense of it is semidefinite, though its eigenvalue -8.7e-12 is 1e-20 of 6e8.
+      {"a saddle in columns of unlike sizes", {{0, 0, -3e8}, {0, 1, -0.02}, {1, 1, 4e-12}}, -1.0, false},
+      {"a saddle in columns of unlike sizes, convex sense", {{0, 0, -3e8}, {0, 1, -0.02}, {1, 1, 4e-12}}, 1.0, false},
+      // (1e4 x - 1e-6 y)^2 expanded: rank one, semidefinite in any units.
+      {"a square of columns of unlike sizes", {{0, 0, 1e8}, {0, 1, -2e-2}, {1, 1, 1e-12}}, 1.0, true},
+      // [[2e6, 1e-9], [1e-9, 0]]: the minor of y has determinant -1e-18 < 0.
+      {"a product with a column that has no square", {{0, 0, 1e6}, {0, 1, 1e-9}}, 1.0, false},
+      // 0.1 xy + 0.2 xy - 0.3 xy is 0 but for rounding: x^2 alone is left.
+      {"a product that cancels to rounding", {{0, 0, 1.0}, {0, 1, 0.1}, {0, 1, 0.2}, {0, 1, -0.3}}, 1.0, true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(qorda::semidefiniteForm(c.terms, c.sign, 1e-9), c.semidefinite) << c.name;
