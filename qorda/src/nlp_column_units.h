@@ -1,7 +1,9 @@
-// Continuous nonlinear models whose columns are read by exponentials, logarithms and
-// fractional powers in units far from 1 (@EXP( X / 1E-4)) solved on a copy with each
-// such column measured in its own unit and each nonlinear row near size 1. Internal to
-// libqorda.
+// Continuous models solved on a copy in their columns' own units: columns that
+// exponentials, logarithms and fractional powers read in units far from 1
+// (@EXP( X / 1E-4)), or every column of a model of quadratic rows that measure them from
+// data far from size 1 (cone rows ( X - PX)^2 + ( Y - PY)^2 <= D^2 about points 1e-3
+// apart); rows and a linear or quadratic objective then near size 1. The answer is
+// taken back and held to the model's rows in their own units. Internal to libqorda.
 #ifndef QORDA_NLP_COLUMN_UNITS_H
 #define QORDA_NLP_COLUMN_UNITS_H
 
@@ -19,10 +21,11 @@ namespace qorda {
 // is 1, or m is no continuous model with such a function.
 QORDA_INTERNAL std::vector<double> nlpColumnUnits(const Model& m);
 
-// Per row the power of 2 the copy multiplies it by: for a nonlinear row whose side lies
-// off size 1 by more than a factor of 8, the power of 2 nearest the inverse of the side;
-// 1 for any other row.
-QORDA_INTERNAL std::vector<double> nlpRowUnits(const Model& m);
+// Per row the power of 2 the copy (its columns in unit) multiplies it by: for a
+// nonlinear row whose side, or a quadratic row whose largest term in the copy's units,
+// lies off size 1 by more than a factor of 8, the power of 2 nearest its inverse; 1 for
+// any other row.
+QORDA_INTERNAL std::vector<double> nlpRowUnits(const Model& m, const std::vector<double>& unit);
 
 // The largest violation of a row of m at x as a share of the row's size (its side, at
 // least the size its scale on the copy gave it: 1 / factor), over the rows.
@@ -30,8 +33,13 @@ QORDA_INTERNAL double rowBreachShare(const Model& m, const std::vector<double>& 
                                      const std::vector<double>& rowFactor);
 
 // Solves m by solve (its second argument: whether the copy is proven convex, or m was)
-// on the copy in nlpColumnUnits and nlpRowUnits, and takes its solution back to m's units:
-// false, nothing done, when no column is off its unit or such a copy is being solved.
+// on the copy in nlpColumnUnits, or for a model not proven convex in the units of its
+// quadratic rows' data, with rows in nlpRowUnits and the objective near size 1, and
+// takes its solution back to m's units: the point, moved onto the rows it breaks, is a
+// claim only where that moved its objective by no more than 5e-8 of it (and, for a
+// local claim, where no active row is without a slope); a point breaking a row by more
+// than 1e-6 of its size is none. False, nothing done, when no column is off its unit or
+// such a copy is being solved.
 QORDA_INTERNAL bool solveInColumnUnits(Model& m, bool proven, int& rc, int& status,
                                        const std::function<int(Model&, bool)>& solve);
 
