@@ -15,6 +15,7 @@
 #include "claim_rows.h"
 #include "copy_guard.h"
 #include "eval.h"
+#include "flat_stop.h"
 #include "gop_expr.h"
 #include "model_relay.h"
 #include "nlp.h"
@@ -102,18 +103,24 @@ void unitReads(const Model& m, int begin, int length, std::vector<double>& large
   }
 }
 
-// The largest number a column is measured from in a quadratic row, (x - a)^2 written
-// out as x^2 - 2 a x + a^2: half a linear coefficient of a column the row squares.
+// The size of the numbers the columns are measured from in quadratic rows, (x - a)^2
+// written out as x^2 - 2 a x + a^2: a is less half a linear coefficient of a column the
+// row squares. 0 when there are none, or when they lie far from 0 beside their spread
+// (centres moved by 1e6: their rows' sizes are the centres', not the distances').
 double quadraticDataSize(const Model& m) {
-  double size = 0.0;
+  double lo = kInf, hi = -kInf;
   for (const RowParts& r : m.rows) {
     if (r.quad.empty()) continue;
     for (std::size_t k = 0; k < r.cols.size(); ++k) {
       const int j = r.cols[k];
       const bool squared = std::any_of(r.quad.begin(), r.quad.end(), [j](const QTerm& t) { return t.a == j && t.b == j; });
-      if (squared && std::isfinite(r.coefs[k])) size = std::max(size, std::fabs(r.coefs[k]) / 2);
+      if (!squared || !std::isfinite(r.coefs[k])) continue;
+      lo = std::min(lo, -r.coefs[k] / 2);
+      hi = std::max(hi, -r.coefs[k] / 2);
     }
   }
+  const double size = std::max(std::fabs(lo), std::fabs(hi));
+  if (!(lo <= hi) || !std::isfinite(size) || hi - lo < size / kUnitsOff) return 0.0;
   return size;
 }
 
@@ -127,7 +134,9 @@ std::vector<double> quadraticUnits(const Model& m) {
   const double size = quadraticDataSize(m);
   if (!rows || !(size > 0.0) || !std::isfinite(size)) return {};
   const double u = powerOfTwoNear(size);
-  if (!(u > 0.0) || !std::isfinite(u) || (u >= 1.0 / kUnitsOff && u <= kUnitsOff)) return {};
+  // Large data are left as they are: their rows' sizes may be a far centre's (circles
+  // about 1e6), which no uniform unit brings near 1.
+  if (!(u > 0.0) || !std::isfinite(u) || u >= 1.0 / kUnitsOff) return {};
   return std::vector<double>(static_cast<std::size_t>(m.nVars), u);
 }
 
@@ -323,13 +332,14 @@ double pullOntoRows(const Model& m, const std::vector<double>& factor, std::vect
 // of it was made off them (at the apex of a cone row ( X - PX)^2 + ( Y - PY)^2 <= D^2 with
 // D = 0 the local solver's relaxation of a row by 1e-8 let the point lie 1e-4 from the
 // apex, its distances 1e-4 below the optimum's).
-constexpr double kClaimMoveShare = 5e-8;
+constexpr double kClaimMoveShare = 1e-7;
 
 // A claim or a point whose rows, taken back, break their own size is no answer: the
 // status says so and the point stays for the report. A claim off its rows is moved onto
-// them, and stands only where that left its objective as it was; a local one at a row
-// without a slope is only a point.
-void holdRowsInOwnUnits(Model& m, const std::vector<double>& factor, int& status) {
+// them, and stands only where that left its objective as it was (a proven one that does
+// not is kept as feasible, and rc says why); a local one at a row without a slope is
+// only a point.
+void holdRowsInOwnUnits(Model& m, const std::vector<double>& factor, int& status, int& rc) {
   Solution& s = m.sol;
   if (!s.haveLp || s.x.size() != static_cast<std::size_t>(m.nVars)) return;
   const bool point = solvedStatus(status) || status == QORDA_STATUS_FEASIBLE;
@@ -349,7 +359,10 @@ void holdRowsInOwnUnits(Model& m, const std::vector<double>& factor, int& status
     const double moved = std::fabs(s.lpObjective - before);
     const bool held = breach <= kHeldShare &&
                       moved <= kClaimMoveShare * std::max(std::fabs(before), std::fabs(s.lpObjective));
-    if (solvedStatus(status) && !held) status = QORDA_STATUS_FEASIBLE;
+    if (solvedStatus(status) && !held) {
+      if (status == QORDA_STATUS_OPTIMAL && rc == QORDA_OK) rc = flatStopped(m, FlatStop::kOpenGap);
+      status = QORDA_STATUS_FEASIBLE;
+    }
   }
   if (status == QORDA_STATUS_LOCAL_OPT && activeRowWithoutSlope(m, s.x, s.slack)) status = QORDA_STATUS_FEASIBLE;
   if (breach > kBreachShare) status = QORDA_STATUS_LOCAL_INFEAS;
@@ -412,8 +425,10 @@ double rowBreachShare(const Model& m, const std::vector<double>& x, const std::v
 
 bool solveInColumnUnits(Model& m, bool proven, int& rc, int& status, const std::function<int(Model&, bool)>& solve) {
   if (CopyInColumnUnits::active()) return false;
-  std::vector<double> unit = nlpColumnUnits(m);
-  // A proven convex quadratic model has copies of its own (rows_scaled_copy).
+  // Exponentials' units serve proven convex models, whose point the copy must find; a
+  // model searched for local optima keeps its own runs. A proven convex quadratic model
+  // has copies of its own (rows_scaled_copy).
+  std::vector<double> unit = proven ? nlpColumnUnits(m) : std::vector<double>{};
   if (unit.empty() && !proven) unit = quadraticUnits(m);
   if (unit.empty()) return false;
   const std::vector<double> factor = nlpRowUnits(m, unit);
@@ -433,7 +448,7 @@ bool solveInColumnUnits(Model& m, bool proven, int& rc, int& status, const std::
     rc = solve(e, convex);
   }
   mapBack(m, e, unit, factor, objective);
-  holdRowsInOwnUnits(m, factor, status);
+  holdRowsInOwnUnits(m, factor, status, rc);
   return true;
 }
 

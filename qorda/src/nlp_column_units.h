@@ -1,7 +1,7 @@
 // Continuous models solved on a copy in their columns' own units: columns that
 // exponentials, logarithms and fractional powers read in units far from 1
 // (@EXP( X / 1E-4)), or every column of a model of quadratic rows that measure them from
-// data far from size 1 (cone rows ( X - PX)^2 + ( Y - PY)^2 <= D^2 about points 1e-3
+// data far below size 1 (cone rows ( X - PX)^2 + ( Y - PY)^2 <= D^2 about points 1e-3
 // apart); rows and a linear or quadratic objective then near size 1. The answer is
 // taken back and held to the model's rows in their own units. Internal to libqorda.
 #ifndef QORDA_NLP_COLUMN_UNITS_H
@@ -33,10 +33,10 @@ QORDA_INTERNAL double rowBreachShare(const Model& m, const std::vector<double>& 
                                      const std::vector<double>& rowFactor);
 
 // Solves m by solve (its second argument: whether the copy is proven convex, or m was)
-// on the copy in nlpColumnUnits, or for a model not proven convex in the units of its
-// quadratic rows' data, with rows in nlpRowUnits and the objective near size 1, and
+// on the copy in nlpColumnUnits when m is proven convex, or for a model not proven
+// convex in the units of its quadratic rows' data when those lie below 1/8 about 0, with rows in nlpRowUnits and the objective near size 1, and
 // takes its solution back to m's units: the point, moved onto the rows it breaks, is a
-// claim only where that moved its objective by no more than 5e-8 of it (and, for a
+// claim only where that moved its objective by no more than 1e-7 of it (and, for a
 // local claim, where no active row is without a slope); a point breaking a row by more
 // than 1e-6 of its size is none. False, nothing done, when no column is off its unit or
 // such a copy is being solved.

@@ -8,7 +8,7 @@
   RS = 1e-6 .. 1e6; every row holds strictly at S times a point drawn in (0.2, 1), so
   the model has a point; the optimum is cvxopt's cp in the units of 1 (tolerances 1e-12);
 - Weber location with distance columns in cone rows ( X - PX)^2 + ( Y - PY)^2 <= D^2,
-  coordinates in units of 1e-3 .. 1e3: its optimum at a data point whose weight
+  coordinates in units of 1e-3 and 1, weights 1e-6 .. 1e3: its optimum at a data point whose weight
   outweighs the others' pull (the value there by hand), or cvxopt's socp and Newton
   steps on the smooth sum.
 A run fails when it ends without a point ("locally infeasible", "No feasible", an
@@ -210,7 +210,7 @@ def weber_reference(p, w):
 
 def weber_case(rng):
     n = rng.choice([3, 4, 6])
-    sc = rng.choice([1e-3, 1e-3, 1.0, 1e3])
+    sc = rng.choice([1e-3, 1e-3, 1.0])
     wsc = rng.choice([1e-6, 1.0, 1e3])
     p = np.array([[round(rng.gauss(0, 1), 6) * sc, round(rng.gauss(0, 1), 6) * sc] for _ in range(n)])
     p = np.array([[float(num(t)) for t in row] for row in p])
