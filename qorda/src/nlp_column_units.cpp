@@ -30,6 +30,10 @@ using CopyInColumnUnits = CopyGuard<ColumnUnitsCopy>;
 
 // A unit or a row's size within this factor of 1 is left as it is.
 constexpr double kUnitsOff = 8.0;
+// A column read by a function in units within this factor of 1 is left as it is: the
+// local solver meets @EXP( -X / 18.34) as written (its claims beside a row of
+// coefficients 1e-11 came from runs in the model's own units).
+constexpr double kReadUnitsOff = 64.0;
 // A start this many units out (1.23 read in units of 1e-4) starts at the box's point
 // nearest 0 instead: the exponentials of the copy have no value there.
 constexpr double kFarStart = 8.0;
@@ -383,7 +387,7 @@ std::vector<double> nlpColumnUnits(const Model& m) {
   for (std::size_t j = 0; j < unit.size(); ++j) {
     if (!(largest[j] > 0.0) || !std::isfinite(largest[j])) continue;
     const double u = powerOfTwoNear(1.0 / largest[j]);
-    if (!(u > 0.0) || !std::isfinite(u) || (u >= 1.0 / kUnitsOff && u <= kUnitsOff)) continue;
+    if (!(u > 0.0) || !std::isfinite(u) || (u >= 1.0 / kReadUnitsOff && u <= kReadUnitsOff)) continue;
     unit[j] = u;
     off = true;
   }

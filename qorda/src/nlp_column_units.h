@@ -17,7 +17,7 @@ namespace qorda {
 // Per column the power of 2 it is measured in on the copy: for a column that the
 // argument of an exponential, a logarithm or a fractional power reads as a * x (the
 // argument affine), the power of 2 nearest 1 / |a| for its largest such |a|, where that
-// lies off 1 by more than a factor of 8; 1 for any other column. Empty when every unit
+// lies off 1 by more than a factor of 64; 1 for any other column. Empty when every unit
 // is 1, or m is no continuous model with such a function.
 QORDA_INTERNAL std::vector<double> nlpColumnUnits(const Model& m);
 
