@@ -30,6 +30,7 @@
 #include "mip_lattice.h"
 #include "nlp.h"
 #include "nlp_centre.h"
+#include "nlp_column_units.h"
 #include "nlp_forms.h"
 #include "nlp_posynomial.h"
 #include "nlp_repeated.h"
@@ -1266,6 +1267,11 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   // Rows in units far from 1 are solved near size 1, where the local solver's tests fit.
   if (int rc = 0; solveAtRowScale(m, proven, rc, status, [incumbents](Model& e, bool convex, int& s) {
         return solveNlp(e, convex, s, incumbents);
+      }))
+    return rc;
+  // Columns that exponentials and logarithms read in units far from 1 are solved in them.
+  if (int rc = 0; solveInColumnUnits(m, proven, rc, status, [&](Model& e, bool convex) {
+        return solveNlp(e, convex, status, incumbents);
       }))
     return rc;
   // Kinks that leave a linear program in epigraph form go to the simplex, whose claims

@@ -25,23 +25,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         10       1       0    OPTIMAL         2.969         2.969
+          6       1       0    OPTIMAL         2.969         2.969
  
   Global optimal solution found.
   Objective value:                              2.968750
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                             6
+  Elapsed runtime seconds:                          0.08
  
 :   Global optimal solution found.
   Objective value:                              2.968750
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                             6
+  Elapsed runtime seconds:                          0.08
  
                                 Variable           Value        Reduced Cost
                                       B0      -0.5559408           0.0000000
@@ -86,23 +86,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         10       1       0    OPTIMAL         2.969         2.969
+          6       1       0    OPTIMAL         2.969         2.969
  
   Global optimal solution found.
   Objective value:                              2.968750
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                             6
+  Elapsed runtime seconds:                          0.08
  
 :   Global optimal solution found.
   Objective value:                              2.968750
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                             6
+  Elapsed runtime seconds:                          0.08
  
                                 Variable           Value        Reduced Cost
                                       B0      -0.5559408           0.0000000
