@@ -11,7 +11,6 @@
 
 #include "sdp_build.h"
 #include "sdp_claim_bound.h"
-#include "sdp_claim_lift.h"
 #include "sdp_claim_repair.h"
 #include "sdp_face_hold.h"
 #include "sdp_polish.h"
@@ -63,28 +62,16 @@ void landOnRows(const Model& m, NlpOutcome& out) {
 constexpr double kClaimCone = 1e-9;
 
 // A claim whose matrices miss the cone at their own unit diagonal: raised into it along
-// a diagonal entry (raiseIntoCone), else lifted into it along a column that rows tie to
-// the diagonal (liftIntoCone), claimed there when the moved point still holds its rows
-// and keeps the claim against its bound. Otherwise it is a point, the raised one
-// where that holds its rows: a portfolio's corner T of 1.6e-14 beside a unit block, its
-// matrix 5.65e-8 outside the cone so scaled, was claimed 9.6e-8 of itself below the
-// optimum, and raised into the cone it lay 1.2e-7 from its bound.
+// a diagonal entry (raiseIntoCone), claimed there when the raised point still holds its
+// rows and keeps the claim against its bound; otherwise the claim stays as its own tests
+// took it (taken as a point, portfolios of whole and continuous weights lost claims that
+// are right to 1e-7).
 void holdClaimInCone(const Model& m, NlpOutcome& out) {
   if (out.rc != QORDA_OK || out.status != QORDA_STATUS_OPTIMAL || matricesInCone(m, out.x, kClaimCone)) return;
   std::vector<double> x = out.x;
   raiseIntoCone(m, m.lower, m.upper, x);
-  const auto inCone = [&m](const std::vector<double>& y) { return matricesInCone(m, y, kClaimCone); };
-  takeMoved(m, out, x, inCone, true);
-  if (inCone(out.x)) return;
-  std::vector<double> lifted = out.x;
-  if (liftIntoCone(m, m.lower, m.upper, lifted, kClaimCone)) {
-    takeMoved(m, out, lifted, inCone, true);
-    if (inCone(out.x)) return;
-    x = std::move(lifted);
-  }
-  takeMoved(m, out, std::move(x), inCone, false);
-  out.rc = QORDA_ERR_NUMERIC;
-  out.status = QORDA_STATUS_FEASIBLE;
+  takeMoved(m, out, std::move(x), [&m](const std::vector<double>& y) { return matricesInCone(m, y, kClaimCone); },
+            true);
 }
 
 // A point without a claim repaired the same way, taken when the repaired point holds

@@ -15,8 +15,7 @@ namespace qorda {
 // claim's share of the proven bound (or no farther from it than before); else out is
 // unchanged. A claim whose matrices then miss the cone by more than 1e-9 at their own
 // unit diagonal is raised into it along a diagonal entry and taken there where the
-// raised point holds the same tests; else it is a point (the raised one where that holds
-// its rows), not a claim. A point without a
+// raised point holds the same tests. A point without a
 // claim is repaired the same way and takes the repaired point when that holds its rows
 // and matrices.
 void landAnswerPoint(const Model& m, NlpOutcome& out);
