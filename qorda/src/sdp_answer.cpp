@@ -5,6 +5,7 @@
 // optimum's multipliers leave unpriced, which must stay a small share of its objective.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "sdp_build.h"
 #include "sdp_dense.h"
@@ -110,20 +111,34 @@ void reducedCosts(const Model& m, const SdpMultipliers& mu, const std::vector<do
   }
 }
 
+// The share of a symmetric matrix's largest entry, per row of it, within which LAPACK's
+// least eigenvalue is known: a least eigenvalue above it is no miss, one below it may miss
+// by that much more.
+constexpr double kEigenRounding = 4.0 * std::numeric_limits<double>::epsilon();
+
 // What a matrix's miss of the cone can move the objective by: a matrix whose least
 // eigenvalue is -e is a point of the problem with that matrix shifted by e I, whose
 // optimum lies below the model's by about e times the trace of the matrix's multiplier
 // z. scale: the factors each place is measured in (the multiplier times them, the
-// matrix divided by them), which leave that product's first order as it is.
+// matrix divided by them), which leave that product's first order as it is. The least
+// eigenvalue counts with its rounding in those units: measured as it stands, a Gram
+// matrix whose diagonal ran from 3e7 to 4e-12 showed a least eigenvalue of 0 where its
+// own diagonal's units showed -5.7e-7, and the miss, under a multiplier whose trace was
+// 1.5e9, held a sum-of-squares bound 0.5% above the polynomial's least value.
 double shiftIn(size_t n, std::vector<double> a, const std::vector<double>& z,
                const std::vector<double>& scale) {
+  double largest = 0.0;
   for (size_t i = 0; i < n; ++i)
-    for (size_t j = 0; j < n; ++j) a[i * n + j] /= std::sqrt(scale[i] * scale[j]);
+    for (size_t j = 0; j < n; ++j) {
+      a[i * n + j] /= std::sqrt(scale[i] * scale[j]);
+      largest = std::max(largest, std::fabs(a[i * n + j]));
+    }
+  const double rounding = kEigenRounding * static_cast<double>(n) * largest;
   const double least = smallestEigenvalue(static_cast<int>(n), std::move(a));
-  if (least >= 0.0) return 0.0;
+  if (least >= rounding) return 0.0;
   double trace = 0.0;
   for (size_t i = 0; i < n && i * n + i < z.size(); ++i) trace += std::fabs(z[i * n + i]) * scale[i];
-  return -least * trace;
+  return (rounding - least) * trace;
 }
 
 // What the matrices' miss of the cone at x can move the objective by, each matrix

@@ -542,8 +542,14 @@ constexpr double kCostedUnit = 1e6;
 // far above what its cost lets matter: a moment column priced 1E12 beside the entry 1 of
 // its matrix sized the objective at 1e12, and a claim 0.75 from its bound (optimum
 // -1.51) passed as the rounding of an optimum of 0.
+// So is a term whose cost times its column's size in the data passes kCostedUnit: the
+// data size free columns of a moment matrix by rows that chain them to one another, and
+// sized a column worth 2.7e-7 at the optimum at 1.3e9 beside its cost of 1.1e4, the
+// objective at 1.5e13, and a claim 2.6% above its optimum of -2.47 as the rounding of 0.
 double costedSize(double size, double value, double cost) {
-  return cost > kCostedUnit ? std::min(size, std::max(std::fabs(value), 1.0 / cost)) : size;
+  return cost > kCostedUnit || cost * size > kCostedUnit
+             ? std::min(size, std::max(std::fabs(value), 1.0 / cost))
+             : size;
 }
 
 // The objective's size in the data that hold x where it is: each cost times its column's

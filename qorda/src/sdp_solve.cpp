@@ -20,6 +20,7 @@
 #include "sdp_claim_curve.h"
 #include "sdp_claim_point.h"
 #include "sdp_compact.h"
+#include "sdp_cost_sizes.h"
 #include "sdp_eliminate.h"
 #include "sdp_equilibrate.h"
 #include "sdp_face.h"
@@ -918,6 +919,18 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     keep(kept, out);
   }
   if (!settled(out) && !centred) centredRuns(m, *lm.table, p, layout, plain, kept, spent, out);
+  // Sizes from the costs and the matrices (sdp_cost_sizes.cpp), for a continuous model's
+  // own solve: moments in units far from 1 that the data size by nothing.
+  std::vector<double> costSized;
+  if (lastClaim && !settled(out) && costSizes(m, scaleSizesOf(plain), costSized)) {
+    RunPlan byCost{lo, up, costSized, &costSized};
+    byCost.pool = &pool;
+    byCost.gaps = &gaps;
+    byCost.wide = byCost.resized = byCost.raise = true;
+    spent += out.iterations;
+    runForm(m, *lm.table, p, &layout, nullptr, byCost, out);
+    keep(kept, out);
+  }
   // Last, both forms asked for kTightTolerance from starting points of other sizes
   // (the compact form's optimum alone taken from it, as above), for a continuous
   // model's own solve only: the integer search has its own ways past a node without one.

@@ -363,7 +363,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           9    UNKNOWN         0.000         0.000
-         98   FEASIBLE  -3417093.167         0.000
+        106   FEASIBLE  -3417093.167         0.000
  
  
  [Error Code:  191]

@@ -3,8 +3,9 @@
 # Hankel matrix [1 Y1 Y2; Y1 Y2 Y3; Y2 Y3 Y4] PSD (for one variable the moment bound is
 # exact). Its least value is -1.5147536412757057 at every K (Newton on q' and exact
 # rational evaluation; cvxopt's sdp -1.51475364141). A claim's bound lies within 1e-7 of
-# it; where the costs 1E8 to 8E13 make the solver's bound stay away, no claim is made (a
-# claim 0.75 above its own bound was once let through as the rounding of an optimum of 0).
+# it (a claim 0.75 above its own bound was once let through as the rounding of an optimum
+# of 0). At K = 1000 and 3000 (costs 1E12 and 8.1E13) the columns sized by their costs
+# and the matrix's diagonal bring the bound to 1.2e-9 of it; at K = 300 no claim is made.
 === a quartic's least value by its moment matrix at K = 3 to 3000
 --- input
 MODEL:
@@ -47,19 +48,7 @@ QUIT
 K = 3: claimed -1.514753673
 K = 30: claimed -1.514753641
 K = 300: not claimed
- 
- [Error Code:  191]
- 
-  The QORDA API returned the following error code:        2019
-  QORDA API routine: KXsolve
-  Numerical error.
- 
- 
- [Error Code:  193]
- 
-  A solution is not available for this model.
- 
-K = 1000: not claimed
+K = 1000: claimed -1.514753643
  
  [Error Code:  205]
  
@@ -74,17 +63,5 @@ K = 1000: not claimed
     On variable: <right-hand side>
          In row: 2
  
- 
- [Error Code:  191]
- 
-  The QORDA API returned the following error code:        2019
-  QORDA API routine: KXsolve
-  Numerical error.
- 
- 
- [Error Code:  193]
- 
-  A solution is not available for this model.
- 
-K = 3000: not claimed
+K = 3000: claimed -1.514753642
 : 

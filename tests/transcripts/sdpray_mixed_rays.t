@@ -40,7 +40,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-         46  UNBOUNDED    -66934.375         0.000
+         47  UNBOUNDED    -66934.375         0.000
  
  
  [Error Code:   82]
