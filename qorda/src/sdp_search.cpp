@@ -25,6 +25,7 @@
 #include "sdp_ray.h"
 #include "sdp_ray_cone.h"
 #include "sdp_search_fallback.h"
+#include "sdp_whole_claim.h"
 #include "sdp_sizes.h"
 #include "sdp_whole_face.h"
 #include "sdp_whole_miss.h"
@@ -424,11 +425,23 @@ bool modelBox(const Model& m, std::vector<double>& lo, std::vector<double>& up) 
 // A node's relaxation: every run in the node's box and, when they end without an
 // answer (code 2019) where the model's box of its continuous columns is wider, the
 // first runs in the model's box, whose answer replaces it. A failing node runs the
-// retries once.
+// retries once. A box its linear rows narrowed to a single value of a continuous column
+// holds that value only to the rows' rounding, which the relaxation's build measured
+// absolutely: held at X = 230, 1418725.6 M21 = 542.537 X missed by 3e-9 (2.6e-14 of
+// its terms), the node was called empty and the search claimed X = 229. Such a verdict
+// is taken over the model's box instead (empty there, the node is; else its answer
+// holds for the node).
 void relaxNode(Model& m, const std::vector<double>& nodeLo, const std::vector<double>& nodeUp,
                NlpOutcome& out) {
   solveSdpRelaxation(m, nodeLo, nodeUp, out);
   std::vector<double> lo = nodeLo, up = nodeUp;
+  if (out.rc == QORDA_OK && out.status == QORDA_STATUS_INFEASIBLE && modelBox(m, lo, up)) {
+    NlpOutcome wide;
+    solveSdpRelaxation(m, lo, up, wide);
+    wide.iterations += out.iterations;
+    out = std::move(wide);
+    return;
+  }
   if (out.rc != QORDA_ERR_NUMERIC || !modelBox(m, lo, up)) return;
   NlpOutcome again;
   firstSdpRuns(m, lo, up, again);
@@ -661,6 +674,9 @@ constexpr double kPointShare = 1e-6;
 bool keepInOwnSizes(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                     NlpOutcome& out) {
   if (!roundedPointHolds(m, lo, up, out.x, kPointShare)) return false;
+  // The node's bound is the relaxation's, wherever rounding moves its point.
+  const double relaxed = m.objSense * out.objective;
+  if (solvedStatus(out.status)) out.bound = std::isfinite(out.bound) ? std::min(out.bound, relaxed) : relaxed;
   for (int j = 0; j < m.nVars; ++j)
     if (isIntegerType(m.varType[j])) out.x[j] = std::round(out.x[j]);
   // Columns its equality rows settle are set exactly: M11 = 1E2 * X at X = 1e9 is 1e11,
@@ -692,28 +708,27 @@ void holdWholeValues(Model& m, const std::vector<double>& lo, const std::vector<
     return;
   std::vector<double> heldLo, heldUp;
   if (!heldAtWhole(m, out.x, lo, up, false, heldLo, heldUp)) return;
-  const double tol = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
-  bool moved = false, far = false;
-  for (int j = 0; j < m.nVars; ++j) {
-    if (!isIntegerType(m.varType[j])) continue;
-    moved = moved || heldLo[j] != out.x[j];
-    far = far || std::fabs(heldLo[j] - out.x[j]) > tol;
-  }
+  bool moved = false;
+  for (int j = 0; j < m.nVars; ++j) moved = moved || (isIntegerType(m.varType[j]) && heldLo[j] != out.x[j]);
   if (!moved) return;
   NlpOutcome held;
   solveSdpRelaxation(m, heldLo, heldUp, held);
   held.iterations += out.iterations;
   out.iterations = held.iterations;
-  // Held farther than the integer tolerance, the point stands for the node's optimum
-  // only where its objective is the relaxation's to the claim's share.
-  const bool same = !far || std::fabs(held.objective - out.objective) <=
-                                kClaimShare * std::max(1.0, std::fabs(out.objective));
+  // The point stands for the node's optimum only where its objective is the
+  // relaxation's to the claim's share of the objective's own size: a share of 1 let a
+  // point 1e-7 below an optimum of 2.8e-3 stand for it.
+  const double own = held.x.size() == out.x.size() ? objectiveAt(m.objective, held.x) : held.objective;
+  const bool same = wholeClaimCloses(m, held.x, m.objSense * own, m.objSense * out.objective) ||
+                    wholeClaimCloses(m, out.x, m.objSense * out.objective, m.objSense * own);
   if (held.rc == QORDA_OK && solvedStatus(held.status) && same &&
       pointOfModel(m, heldLo, heldUp, false, held)) {
-    // The node's bound stays the relaxation's; the point is the held run's.
+    // The node's bound stays the relaxation's (its value where its multipliers prove
+    // none); the point and its objective are the held run's.
+    const double relaxed = m.objSense * out.objective;
     held.status = out.status;
-    held.objective = out.objective;
-    held.bound = out.bound;
+    held.objective = own;
+    held.bound = std::isfinite(out.bound) ? std::min(out.bound, relaxed) : relaxed;
     out = std::move(held);
     return;
   }
