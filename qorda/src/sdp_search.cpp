@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <cstdio>
+#include <cstdlib>
 
 #include "minlp_stop.h"
 #include "nlp.h"
@@ -25,6 +28,7 @@
 #include "sdp_ray.h"
 #include "sdp_ray_cone.h"
 #include "sdp_search_fallback.h"
+#include "sdp_search_line.h"
 #include "sdp_whole_claim.h"
 #include "sdp_sizes.h"
 #include "sdp_whole_face.h"
@@ -482,6 +486,9 @@ struct SearchMemory {
   RowParts objective;
   bool bounded = false;
   std::vector<char> loose;  // integer columns only inequality rows read (looseIntegers)
+  // A search along a lone integer column's whole values gave no answer (its runs failed
+  // or kept falling): the next node's would go the same way, and none is tried.
+  bool lineFailed = false;
 };
 
 bool openInteger(const Model& m, const std::vector<double>& lo, const std::vector<double>& up) {
@@ -864,6 +871,20 @@ void strictBound(const Model& m, const std::vector<double>& lo, const std::vecto
   if (openInteger(m, lo, up)) out.bound = std::numeric_limits<double>::quiet_NaN();
 }
 
+// A node whose relaxation ended without an answer where a single integer column is
+// left open is searched along that column's whole values (searchWholeLine) under the
+// model's own objective: a whole column on the cone's curved face, with data of
+// ordinary units, sent every relaxation off and the search ended at X = 51, 10% below
+// the optimum at X = 75.
+void searchLineWhereFailed(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                           SearchMemory& memory, NlpOutcome& out) {
+  if (out.rc != QORDA_ERR_NUMERIC || memory.lineFailed || !modelObjective(m, memory.objective)) return;
+  const int j = loneOpenInteger(m, lo, up);
+  if (j < 0) return;
+  const double start = out.x.size() == static_cast<size_t>(m.nVars) ? out.x[j] : 0.0;
+  memory.lineFailed = !searchWholeLine(m, lo, up, j, start, out);
+}
+
 // One node of the search: its relaxation (relaxNode), its answer settled (settleNode),
 // and a whole point checked in the model's own units (checkWholePoint).
 void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
@@ -878,6 +899,7 @@ void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double
   }
   relaxNode(m, lo, up, out);
   memory.bounded = memory.bounded || modelRelaxationBounded(m, lo, up, memory.objective, out);
+  searchLineWhereFailed(m, lo, up, memory, out);
   giveUpRunningOff(m, lo, up, memory, out);
   if (out.x.size() == static_cast<size_t>(m.nVars)) {
     intoBox(m, lo, up, out.x);
@@ -897,6 +919,38 @@ void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double
   out.iterations += spent;
 }
 
+// While one lives, the search closes a node only within the claim's share of its
+// objective: an integer optimum is claimed only within that share of its bound, and a
+// node the search's default gap of 1e-5 pruned left its bound out of the one reported
+// (X = 230 stood with a bound of its own value beside a node pruned 7e-7 above it). A
+// gap the user set wider than that default is kept.
+class ClaimGap {
+ public:
+  explicit ClaimGap(Model& m) : m_(m) {
+    if (auto it = m.params.find(QORDA_PAR_MIP_RELGAP); it != m.params.end()) had_ = it->second;
+    const double gap = paramDouble(m, QORDA_PAR_MIP_RELGAP, kDefaultGap);
+    if (!(gap <= kDefaultGap) || gap <= kClaimShare) return;
+    ParamValue v;
+    v.isInt = false;
+    v.d = kClaimShare;
+    m.params[QORDA_PAR_MIP_RELGAP] = v;
+    set_ = true;
+  }
+  ~ClaimGap() {
+    if (!set_) return;
+    if (had_) m_.params[QORDA_PAR_MIP_RELGAP] = *had_;
+    else m_.params.erase(QORDA_PAR_MIP_RELGAP);
+  }
+  ClaimGap(const ClaimGap&) = delete;
+  ClaimGap& operator=(const ClaimGap&) = delete;
+
+ private:
+  static constexpr double kDefaultGap = 1e-5;  // the relative optimality tolerance's default
+  Model& m_;
+  std::optional<ParamValue> had_;
+  bool set_ = false;
+};
+
 }  // namespace
 
 bool dataRay(const Model& m, std::vector<double>& step) {
@@ -915,6 +969,7 @@ int solveSdpMip(Model& m, int& status) {
   memory.ray.sought = dataRay(m, memory.ray.step);
   memory.loose = looseIntegers(m);
   memory.objective = m.objective;
+  const ClaimGap gap(m);
   const int searched = searchMinlp(m, true, status,
                              [&memory](Model& model, const std::vector<double>& lo,
                                        const std::vector<double>& up, const std::vector<double>& x0,

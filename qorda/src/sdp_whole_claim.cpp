@@ -25,10 +25,8 @@ double objectiveTermsAt(const RowParts& f, const std::vector<double>& x) {
 bool wholeClaimCloses(const Model& m, const std::vector<double>& x, double value, double bound) {
   if (x.size() != static_cast<size_t>(m.nVars) || !std::isfinite(value) || !std::isfinite(bound)) return false;
   const double terms = objectiveTermsAt(m.objective, x);
-  const double rounding = kTermRounding * terms;
-  if (bound > value + rounding) return false;
   const double share = kClaimShare * std::max({std::fabs(value), std::fabs(bound), 1e-3 * terms});
-  return value - bound <= share + rounding;
+  return std::fabs(value - bound) <= share + kTermRounding * terms;
 }
 
 }  // namespace qorda
