@@ -1060,7 +1060,7 @@ void firstSdpRuns(Model& m, const std::vector<double>& lo, const std::vector<dou
 
 void solveSdpAsModel(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                      NlpOutcome& out) {
-  relaxationOrSolved(m, lo, up, out, true);
+  relaxation(m, lo, up, true, out, true);
 }
 
 int solveSdp(Model& m, int& status) {
