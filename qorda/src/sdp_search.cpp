@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <cstdio>
+#include <cstdlib>
 
 #include "minlp_stop.h"
 #include "nlp.h"
@@ -25,6 +28,8 @@
 #include "sdp_ray.h"
 #include "sdp_ray_cone.h"
 #include "sdp_search_fallback.h"
+#include "sdp_search_line.h"
+#include "sdp_whole_claim.h"
 #include "sdp_sizes.h"
 #include "sdp_whole_face.h"
 #include "sdp_whole_miss.h"
@@ -424,11 +429,23 @@ bool modelBox(const Model& m, std::vector<double>& lo, std::vector<double>& up) 
 // A node's relaxation: every run in the node's box and, when they end without an
 // answer (code 2019) where the model's box of its continuous columns is wider, the
 // first runs in the model's box, whose answer replaces it. A failing node runs the
-// retries once.
+// retries once. A box its linear rows narrowed to a single value of a continuous column
+// holds that value only to the rows' rounding, which the relaxation's build measured
+// absolutely: held at X = 230, 1418725.6 M21 = 542.537 X missed by 3e-9 (2.6e-14 of
+// its terms), the node was called empty and the search claimed X = 229. Such a verdict
+// is taken over the model's box instead (empty there, the node is; else its answer
+// holds for the node).
 void relaxNode(Model& m, const std::vector<double>& nodeLo, const std::vector<double>& nodeUp,
                NlpOutcome& out) {
   solveSdpRelaxation(m, nodeLo, nodeUp, out);
   std::vector<double> lo = nodeLo, up = nodeUp;
+  if (out.rc == QORDA_OK && out.status == QORDA_STATUS_INFEASIBLE && modelBox(m, lo, up)) {
+    NlpOutcome wide;
+    solveSdpRelaxation(m, lo, up, wide);
+    wide.iterations += out.iterations;
+    out = std::move(wide);
+    return;
+  }
   if (out.rc != QORDA_ERR_NUMERIC || !modelBox(m, lo, up)) return;
   NlpOutcome again;
   firstSdpRuns(m, lo, up, again);
@@ -469,6 +486,9 @@ struct SearchMemory {
   RowParts objective;
   bool bounded = false;
   std::vector<char> loose;  // integer columns only inequality rows read (looseIntegers)
+  // A search along a lone integer column's whole values gave no answer (its runs failed
+  // or kept falling): the next node's would go the same way, and none is tried.
+  bool lineFailed = false;
 };
 
 bool openInteger(const Model& m, const std::vector<double>& lo, const std::vector<double>& up) {
@@ -661,6 +681,9 @@ constexpr double kPointShare = 1e-6;
 bool keepInOwnSizes(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                     NlpOutcome& out) {
   if (!roundedPointHolds(m, lo, up, out.x, kPointShare)) return false;
+  // The node's bound is the relaxation's, wherever rounding moves its point.
+  const double relaxed = m.objSense * out.objective;
+  if (solvedStatus(out.status)) out.bound = std::isfinite(out.bound) ? std::min(out.bound, relaxed) : relaxed;
   for (int j = 0; j < m.nVars; ++j)
     if (isIntegerType(m.varType[j])) out.x[j] = std::round(out.x[j]);
   // Columns its equality rows settle are set exactly: M11 = 1E2 * X at X = 1e9 is 1e11,
@@ -692,28 +715,27 @@ void holdWholeValues(Model& m, const std::vector<double>& lo, const std::vector<
     return;
   std::vector<double> heldLo, heldUp;
   if (!heldAtWhole(m, out.x, lo, up, false, heldLo, heldUp)) return;
-  const double tol = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
-  bool moved = false, far = false;
-  for (int j = 0; j < m.nVars; ++j) {
-    if (!isIntegerType(m.varType[j])) continue;
-    moved = moved || heldLo[j] != out.x[j];
-    far = far || std::fabs(heldLo[j] - out.x[j]) > tol;
-  }
+  bool moved = false;
+  for (int j = 0; j < m.nVars; ++j) moved = moved || (isIntegerType(m.varType[j]) && heldLo[j] != out.x[j]);
   if (!moved) return;
   NlpOutcome held;
   solveSdpRelaxation(m, heldLo, heldUp, held);
   held.iterations += out.iterations;
   out.iterations = held.iterations;
-  // Held farther than the integer tolerance, the point stands for the node's optimum
-  // only where its objective is the relaxation's to the claim's share.
-  const bool same = !far || std::fabs(held.objective - out.objective) <=
-                                kClaimShare * std::max(1.0, std::fabs(out.objective));
+  // The point stands for the node's optimum only where its objective is the
+  // relaxation's to the claim's share of the objective's own size: a share of 1 let a
+  // point 1e-7 below an optimum of 2.8e-3 stand for it.
+  const double own = held.x.size() == out.x.size() ? objectiveAt(m.objective, held.x) : held.objective;
+  const bool same = wholeClaimCloses(m, held.x, m.objSense * own, m.objSense * out.objective) ||
+                    wholeClaimCloses(m, out.x, m.objSense * out.objective, m.objSense * own);
   if (held.rc == QORDA_OK && solvedStatus(held.status) && same &&
       pointOfModel(m, heldLo, heldUp, false, held)) {
-    // The node's bound stays the relaxation's; the point is the held run's.
+    // The node's bound stays the relaxation's (its value where its multipliers prove
+    // none); the point and its objective are the held run's.
+    const double relaxed = m.objSense * out.objective;
     held.status = out.status;
-    held.objective = out.objective;
-    held.bound = out.bound;
+    held.objective = own;
+    held.bound = std::isfinite(out.bound) ? std::min(out.bound, relaxed) : relaxed;
     out = std::move(held);
     return;
   }
@@ -849,6 +871,20 @@ void strictBound(const Model& m, const std::vector<double>& lo, const std::vecto
   if (openInteger(m, lo, up)) out.bound = std::numeric_limits<double>::quiet_NaN();
 }
 
+// A node whose relaxation ended without an answer where a single integer column is
+// left open is searched along that column's whole values (searchWholeLine) under the
+// model's own objective: a whole column on the cone's curved face, with data of
+// ordinary units, sent every relaxation off and the search ended at X = 51, 10% below
+// the optimum at X = 75.
+void searchLineWhereFailed(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                           SearchMemory& memory, NlpOutcome& out) {
+  if (out.rc != QORDA_ERR_NUMERIC || memory.lineFailed || !modelObjective(m, memory.objective)) return;
+  const int j = loneOpenInteger(m, lo, up);
+  if (j < 0) return;
+  const double start = out.x.size() == static_cast<size_t>(m.nVars) ? out.x[j] : 0.0;
+  memory.lineFailed = !searchWholeLine(m, lo, up, j, start, out);
+}
+
 // One node of the search: its relaxation (relaxNode), its answer settled (settleNode),
 // and a whole point checked in the model's own units (checkWholePoint).
 void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
@@ -863,6 +899,7 @@ void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double
   }
   relaxNode(m, lo, up, out);
   memory.bounded = memory.bounded || modelRelaxationBounded(m, lo, up, memory.objective, out);
+  searchLineWhereFailed(m, lo, up, memory, out);
   giveUpRunningOff(m, lo, up, memory, out);
   if (out.x.size() == static_cast<size_t>(m.nVars)) {
     intoBox(m, lo, up, out.x);
@@ -882,6 +919,38 @@ void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double
   out.iterations += spent;
 }
 
+// While one lives, the search closes a node only within the claim's share of its
+// objective: an integer optimum is claimed only within that share of its bound, and a
+// node the search's default gap of 1e-5 pruned left its bound out of the one reported
+// (X = 230 stood with a bound of its own value beside a node pruned 7e-7 above it). A
+// gap the user set wider than that default is kept.
+class ClaimGap {
+ public:
+  explicit ClaimGap(Model& m) : m_(m) {
+    if (auto it = m.params.find(QORDA_PAR_MIP_RELGAP); it != m.params.end()) had_ = it->second;
+    const double gap = paramDouble(m, QORDA_PAR_MIP_RELGAP, kDefaultGap);
+    if (!(gap <= kDefaultGap) || gap <= kClaimShare) return;
+    ParamValue v;
+    v.isInt = false;
+    v.d = kClaimShare;
+    m.params[QORDA_PAR_MIP_RELGAP] = v;
+    set_ = true;
+  }
+  ~ClaimGap() {
+    if (!set_) return;
+    if (had_) m_.params[QORDA_PAR_MIP_RELGAP] = *had_;
+    else m_.params.erase(QORDA_PAR_MIP_RELGAP);
+  }
+  ClaimGap(const ClaimGap&) = delete;
+  ClaimGap& operator=(const ClaimGap&) = delete;
+
+ private:
+  static constexpr double kDefaultGap = 1e-5;  // the relative optimality tolerance's default
+  Model& m_;
+  std::optional<ParamValue> had_;
+  bool set_ = false;
+};
+
 }  // namespace
 
 bool dataRay(const Model& m, std::vector<double>& step) {
@@ -900,6 +969,7 @@ int solveSdpMip(Model& m, int& status) {
   memory.ray.sought = dataRay(m, memory.ray.step);
   memory.loose = looseIntegers(m);
   memory.objective = m.objective;
+  const ClaimGap gap(m);
   const int searched = searchMinlp(m, true, status,
                              [&memory](Model& model, const std::vector<double>& lo,
                                        const std::vector<double>& up, const std::vector<double>& x0,

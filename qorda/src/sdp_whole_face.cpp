@@ -15,6 +15,7 @@
 #include "sdp_dense.h"
 #include "sdp_polish.h"
 #include "sdp_sizes.h"
+#include "sdp_whole_claim.h"
 
 namespace qorda {
 namespace {
@@ -112,7 +113,7 @@ void storeWholePointOnFace(Model& m, int& status) {
   m.progress.objective = s.mipObjective;
   if (s.mipStatus != QORDA_STATUS_OPTIMAL) return;
   const double bound = m.objSense * s.mipBound, value = m.objSense * s.mipObjective;
-  if (std::fabs(value - bound) <= kClaimShare * std::max(1.0, std::fabs(value))) return;
+  if (wholeClaimCloses(m, s.mx, value, bound)) return;
   s.mipStatus = status = QORDA_STATUS_FEASIBLE;
   m.progress.status = QORDA_STATUS_FEASIBLE;
 }

@@ -12,6 +12,7 @@
 #include "sdp_claim_bound.h"
 #include "sdp_claim_repair.h"
 #include "sdp_sizes.h"
+#include "sdp_whole_claim.h"
 
 namespace qorda {
 namespace {
@@ -95,7 +96,7 @@ int settleByHeldWholes(Model& m, int rc, int& status) {
     return rc;
   const double held = m.objSense * objectiveAt(m.objective, o.x);
   if (!(held <= value)) return rc;
-  if (!(std::fabs(held - bound) <= kClaimShare * std::max(1.0, std::fabs(held)))) {
+  if (!wholeClaimCloses(m, o.x, held, bound)) {
     storePoint(m, o.x, m.objSense * held, QORDA_STATUS_FEASIBLE, 0.0);
     sol.mipBound = m.objSense * bound;
     m.progress.bound = sol.mipBound;
@@ -118,9 +119,8 @@ int settleByWholeRelaxation(Model& m, int rc, int& status) {
   // solver's rounding leaves one short), or the point is no optimum.
   const bool held = wholePointHeld(m, m.lower, m.upper, o.x, kPointShare);
   const double value = objectiveAt(m.objective, o.x);
-  const double gap = m.objSense * value - o.bound;
   if (held && o.rc == QORDA_OK && o.status == QORDA_STATUS_OPTIMAL &&
-      std::fabs(gap) <= kClaimShare * std::max(1.0, std::fabs(value))) {
+      wholeClaimCloses(m, o.x, m.objSense * value, o.bound)) {
     storePoint(m, o.x, value, QORDA_STATUS_OPTIMAL, o.bound);
     status = QORDA_STATUS_OPTIMAL;
     return QORDA_OK;

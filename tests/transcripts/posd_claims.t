@@ -72,7 +72,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        547       3       1  UNBOUNDED        -6.591   -1.000e+307
+        576       3       1  UNBOUNDED        -6.591   -1.000e+307
  
  Running dual solver...
  
@@ -212,7 +212,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        209      14       0    OPTIMAL         0.000         0.000
+        230      14       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
@@ -220,8 +220,8 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                           209
-  Elapsed runtime seconds:                          0.81
+  Total solver iterations:                           230
+  Elapsed runtime seconds:                          1.10
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -229,8 +229,8 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                           209
-  Elapsed runtime seconds:                          0.82
+  Total solver iterations:                           230
+  Elapsed runtime seconds:                          1.10
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost

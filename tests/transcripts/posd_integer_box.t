@@ -64,7 +64,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          10       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        193       4       0    OPTIMAL        96.351        96.351
+        204       4       0    OPTIMAL        96.351        96.351
  
  Running dual solver...
   Global optimal solution found.
@@ -72,8 +72,8 @@ QUIT
   Objective bound:                              96.35084
   Infeasibilities:                             0.2500000
   Extended solver steps:                               3
-  Total solver iterations:                           193
-  Elapsed runtime seconds:                          1.30
+  Total solver iterations:                           204
+  Elapsed runtime seconds:                          1.26
   Model is convex SDP.
  
 : 

@@ -105,7 +105,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           6       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        191       3       1  UNBOUNDED        -0.000   -1.000e+307
+        389       3       1  UNBOUNDED        -0.000   -1.000e+307
  
  Running dual solver...
  
@@ -257,7 +257,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           6       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        116       4       0   FEASIBLE      -722.887   -1.000e+307
+        617       4       0   FEASIBLE      -722.887   -1.000e+307
  
  
  [Error Code:  191]
@@ -271,8 +271,8 @@ QUIT
   Objective value:                             -722.8866
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                           116
-  Elapsed runtime seconds:                          2.91
+  Total solver iterations:                           617
+  Elapsed runtime seconds:                          5.48
   Model is convex SDP.
  
 : 

@@ -274,7 +274,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          14       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        114       4       0 INFEASIBLE   -1.000e+307     1.000e+30
+        141       4       0 INFEASIBLE   -1.000e+307     1.000e+30
  
  
  [Error Code:   81]
@@ -283,8 +283,8 @@ QUIT
  
   No feasible solution found.
   Extended solver steps:                               3
-  Total solver iterations:                           114
-  Elapsed runtime seconds:                          1.07
+  Total solver iterations:                           141
+  Elapsed runtime seconds:                          0.50
   Model is convex SDP.
  
 : 

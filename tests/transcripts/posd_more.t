@@ -161,7 +161,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        325      24       0    OPTIMAL         6.200         6.200
+        353      24       0    OPTIMAL         6.200         6.200
  
  Running dual solver...
   Global optimal solution found.
@@ -169,8 +169,8 @@ QUIT
   Objective bound:                              6.200000
   Infeasibilities:                             0.0000000
   Extended solver steps:                              23
-  Total solver iterations:                           325
-  Elapsed runtime seconds:                          1.39
+  Total solver iterations:                           353
+  Elapsed runtime seconds:                          1.26
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -178,8 +178,8 @@ QUIT
   Objective bound:                              6.200000
   Infeasibilities:                             0.0000000
   Extended solver steps:                              23
-  Total solver iterations:                           325
-  Elapsed runtime seconds:                          1.39
+  Total solver iterations:                           353
+  Elapsed runtime seconds:                          1.26
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -282,7 +282,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        349       2       0    OPTIMAL        -3.328        -3.328
+        456       2       0    OPTIMAL        -3.328        -3.328
  
  Running dual solver...
   Global optimal solution found.
@@ -290,8 +290,8 @@ QUIT
   Objective bound:                             -3.328427
   Infeasibilities:                             0.1934495E-07
   Extended solver steps:                               1
-  Total solver iterations:                           349
-  Elapsed runtime seconds:                          1.56
+  Total solver iterations:                           456
+  Elapsed runtime seconds:                          2.64
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -299,8 +299,8 @@ QUIT
   Objective bound:                             -3.328427
   Infeasibilities:                             0.1934495E-07
   Extended solver steps:                               1
-  Total solver iterations:                           349
-  Elapsed runtime seconds:                          1.56
+  Total solver iterations:                           456
+  Elapsed runtime seconds:                          2.64
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost

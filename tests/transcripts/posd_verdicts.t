@@ -229,7 +229,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        246       4       0 INFEASIBLE   -1.000e+307     1.000e+30
+        249       4       0 INFEASIBLE   -1.000e+307     1.000e+30
  
  
  [Error Code:   81]
@@ -238,8 +238,8 @@ QUIT
  
   No feasible solution found.
   Extended solver steps:                               3
-  Total solver iterations:                           246
-  Elapsed runtime seconds:                          1.50
+  Total solver iterations:                           249
+  Elapsed runtime seconds:                          1.71
   Model is convex SDP.
  
 : 
@@ -275,7 +275,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        159       4       0   FEASIBLE     -2080.000   -1.000e+307
+        539       4       0   FEASIBLE     -2080.000   -1.000e+307
  
  
  [Error Code:  191]
@@ -289,8 +289,8 @@ QUIT
   Objective value:                             -2080.000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                           159
-  Elapsed runtime seconds:                          1.88
+  Total solver iterations:                           539
+  Elapsed runtime seconds:                          3.08
   Model is convex SDP.
  
 : 
@@ -534,7 +534,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         92       3       1   FEASIBLE     -2080.000   -1.000e+307
+        472       3       1   FEASIBLE     -2080.000   -1.000e+307
  
  
  [Error Code:  191]
@@ -548,16 +548,16 @@ QUIT
   Objective value:                             -2080.000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                            92
-  Elapsed runtime seconds:                          0.68
+  Total solver iterations:                           472
+  Elapsed runtime seconds:                          2.37
   Model is convex SDP.
  
 :   Feasible solution found.
   Objective value:                             -2080.000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                            92
-  Elapsed runtime seconds:                          0.68
+  Total solver iterations:                           472
+  Elapsed runtime seconds:                          2.37
   Model is convex SDP.
  
  
@@ -621,7 +621,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        675       4       0  UNBOUNDED        12.014   -1.000e+307
+        765       4       0  UNBOUNDED        12.014   -1.000e+307
  
  Running dual solver...
  
@@ -684,7 +684,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          12       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        195       4       0    OPTIMAL        -1.319        -1.319
+        350       4       0    OPTIMAL        -1.319        -1.319
  
  Running dual solver...
   Global optimal solution found.
@@ -692,8 +692,8 @@ QUIT
   Objective bound:                             -1.318702
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                           195
-  Elapsed runtime seconds:                          0.76
+  Total solver iterations:                           350
+  Elapsed runtime seconds:                          2.10
   Model is convex SDP.
  
 : 
@@ -778,7 +778,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-       1015       4       2  UNBOUNDED    -1.115e+14   -1.000e+307
+       1019       4       2  UNBOUNDED    -1.115e+14   -1.000e+307
  
  Running dual solver...
  
@@ -866,7 +866,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          16       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         92       8       0    OPTIMAL       -16.745       -16.745
+        113       8       0    OPTIMAL       -16.745       -16.745
  
  Running dual solver...
   Global optimal solution found.
@@ -874,8 +874,8 @@ QUIT
   Objective bound:                             -16.74500
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
-  Total solver iterations:                            92
-  Elapsed runtime seconds:                          0.50
+  Total solver iterations:                           113
+  Elapsed runtime seconds:                          1.03
   Model is convex SDP.
  
 : 

@@ -35,7 +35,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           9       2       0    UNKNOWN     1.000e+30    -1.000e+30
-       1620      13      11  UNBOUNDED   1579822.335   -1.000e+307
+       1705      13      11  UNBOUNDED   1579822.335   -1.000e+307
  
  Running dual solver...
  
@@ -94,7 +94,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           7       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         52       2       0  UNBOUNDED     10236.306   -1.000e+307
+        104       2       0  UNBOUNDED     10236.306   -1.000e+307
  
  Running dual solver...
  
@@ -145,7 +145,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           7       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        166       2       0  UNBOUNDED    -92973.663   -1.000e+307
+        364       2       0  UNBOUNDED    -92973.663   -1.000e+307
  
  Running dual solver...
  
@@ -235,7 +235,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           6       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        770       6       4  UNBOUNDED         4.211   -1.000e+307
+        902       6       4  UNBOUNDED         4.211   -1.000e+307
  
  Running dual solver...
  

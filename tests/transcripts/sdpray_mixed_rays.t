@@ -171,7 +171,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        406       2       0    OPTIMAL        -0.052        -0.052
+        606       2       0    OPTIMAL        -0.052        -0.052
  
  Running dual solver...
   Global optimal solution found.
@@ -179,8 +179,8 @@ QUIT
   Objective bound:                            -0.5170725E-01
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                           406
-  Elapsed runtime seconds:                          0.56
+  Total solver iterations:                           606
+  Elapsed runtime seconds:                          2.45
   Model is convex SDP.
  
 STATUS 0 BOUND    -0.0517072542 Y 5
