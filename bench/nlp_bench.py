@@ -646,6 +646,47 @@ the portfolios (-1.7 and -6 MB needed) and the entropy (-4.6 MB); the portfolios
 (1.4 at this load). What would reach them: the library reading the host's lists in
 place of its copy together with a lower solve peak (both peaks of the portfolio 400
 are near 19-20 MB useful), a tape without a node per leaf or per running sum.
+
+Session 45 (load 23 to 27 on 8 cores from other helpers' builds and this branch's test
+run, core 5, the script's three runs each with cvxopt, medians; before = main at
+c22c36f, after = this branch; CPU = user + system seconds of the whole process, MB =
+GNU time's peak in MiB; ratios zolma / cvxopt):
+  model             before            after             cvxopt             ratios after
+  portfolio 400     0.46 s, 45.8 MB   0.75 s, 45.7 MB   0.31-0.65 s, 22.1  1.14, 2.07
+  portfolio 500     0.62 s, 60.0 MB   1.13 s, 58.0 MB   0.47-0.89 s, 27.0  1.27, 2.15
+  entropy 20000     0.79 s, 50.5 MB   1.21 s, 50.6 MB   0.99-1.55 s, 23.1  0.78, 2.19
+  smoothing 20000   0.37 s, 50.8 MB   0.58 s, 50.7 MB   0.24-0.63 s, 25.1  0.93, 2.02
+  lsq 40x1500       0.31 s, 32.1 MB   0.49 s, 32.1 MB   1.97-3.83 s, 90.6  0.13, 0.35
+(the after runs shared the machine with the whole test suite: every process's seconds,
+cvxopt's too, rose by half; main's binary through this script in the same minutes:
+portfolio 400 45.9 MB, 500 60.2 MB.) Every printed line of the full solution reports and
+the generated-model listings after the solve (PRECIS 16, SOLUTION, GEN) of portfolios 30
+and 400, entropy 2000 and 20000, smoothing 2000 and 20000 and lsq 40x300, and of a
+session solving the portfolio of 30 again under LOWMEM 1 and MREGEN 2 with GEN, SMPS
+and SLPF (the files compared too), is the same. Changes: the generated lists go right
+after the library has loaded its copy of them instead of when the solve starts (nothing
+reads them in between: the matrix read-back, listings and model files ask the library);
+a chain of number-times-two-columns terms, all added, whose numbers follow one another
+in the model's numbers (a written-out x'Vx) reads them where they lie instead of holding
+a copy (1.28 MB of the portfolio 400, 2 MB of the 500). massif (the Workspace's reserve
+left out): portfolio 400 heap peak 20.0 -> 17.5 MB useful, now the solve's (it was the
+load's, at the matrix read-back, with both copies of the lists live); portfolio 500
+32.6 -> 26.8 MB (the load's, inside the load call). The RSS moved only where a 2 MB heap page fell out: a trace of each
+allocation that raised the highest heap address (a preloaded malloc wrapper) shows that
+the address, not the useful peak, sets the peak: on the portfolio 400 the load's
+analysed terms grown by doubling (2 + 4 MB live at once) lift it to 18.2 MB, and the
+solve's MUMPS scatter buffers to 20.2 MB (dmumps_scatter_rhs takes max(min(2,000,000 /
+NRHS, 200,000), 2,000) indices and values, 0.8 + 1.6 MB, on every solve whatever the
+system's size, and they find no hole that large); on the portfolio 500 the scalarizer's
+objective list grown by doubling (6.3 + 12.6 MB at once) and the library's copy of the
+list (9 MB, laid above the analysis's scratch) lift it to 24 MB before the solve. Tried
+and left out: room for the analysed terms reserved at once (the load's top 18.2 -> 14.2
+MB, but the library's copy of the list then lands on top, 18.8 MB, and the RSS did not
+move). Not reached: 2x of cvxopt on the portfolios (-1.5 and -4 MB needed) and the
+entropy (-4.4 MB); the portfolios' time. What would reach them: the library owning the
+host's list instead of copying it (one copy at the load: a change of the load call's
+contract), the scalarizer's list sized once instead of by doubling, and MUMPS's scatter
+buffers kept below the heap's top (a hole of 2.4 MB left free before the solve).
 """
 import argparse
 import json
