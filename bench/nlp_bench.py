@@ -671,9 +671,9 @@ in the model's numbers (a written-out x'Vx) reads them where they lie instead of
 a copy (1.28 MB of the portfolio 400, 2 MB of the 500). massif (the Workspace's reserve
 left out): portfolio 400 heap peak 20.0 -> 17.5 MB useful, now the solve's (it was the
 load's, at the matrix read-back, with both copies of the lists live); portfolio 500
-32.6 -> 26.8 MB (the load's, inside the load call). The RSS moved only where a 2 MB heap page fell out: a trace of each
-allocation that raised the highest heap address (a preloaded malloc wrapper) shows that
-the address, not the useful peak, sets the peak: on the portfolio 400 the load's
+32.6 -> 26.8 MB (the load's, inside the load call). The RSS moved only where a 2 MB
+heap page fell out: a trace of each allocation that raised the highest heap address (a
+preloaded malloc wrapper) shows that the address, not the useful peak, sets the peak: on the portfolio 400 the load's
 analysed terms grown by doubling (2 + 4 MB live at once) lift it to 18.2 MB, and the
 solve's MUMPS scatter buffers to 20.2 MB (dmumps_scatter_rhs takes max(min(2,000,000 /
 NRHS, 200,000), 2,000) indices and values, 0.8 + 1.6 MB, on every solve whatever the
