@@ -142,10 +142,6 @@ bool loadScalarModel(Workspace& ws, EnvState& st) {
   if (const int msg = interruptMessage(st); msg != 0) return failWith(ws, st, msg);
   st.msg.sourceLineFlag = 0;
   if (rc != 0) return loadFailure(ws, st, rc);
-  // The library holds its own copy of the lists and every later reader (listings,
-  // model files, the solve) asks it: ours go now, before the matrix blocks are read
-  // back, so that the two copies and the read-back never share the heap.
-  releaseloadedlists_(st);
   return whole || loadPartialStart(ws, st, start);
 }
 
