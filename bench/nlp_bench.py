@@ -576,76 +576,113 @@ MB = GNU time's peak in MiB; ratios zolma / cvxopt):
   smoothing 20000   0.37 s, 51.6 MB   0.39 s, 50.6 MB   0.38-0.39 s, 25.2  1.00, 2.01
   lsq 40x1500       0.28 s, 33.2 MB   0.35 s, 31.9 MB   2.49 s, 90.5       0.14, 0.35
 (the after runs shared the machine with the whole test suite; lsq before: three runs on
-core 4 beside three of this branch, 0.28 / 0.30 s and 33.2 / 31.9 MB.) Alternating main and this
-branch seven times each on core 4 at the same load: portfolio 400 0.77 / 0.78 s of CPU,
-51.3 / 47.7 MB; portfolio 500 1.22 / 1.19 s, 65.8 / 59.9 MB: the time is the same, the
-memory 3.6 and 5.9 MB lower. Every printed line of the full solution reports (PRECIS 16)
-of portfolios 30, 400 and 500, entropy 2000, smoothing 2000 and lsq 40x300, and of a
-session solving the portfolio of 30 again under LOWMEM 1 and MREGEN 2 with GEN, is the
-same. Change: before the load, the pages inside Workspace blocks that hold only zero
-words are given back to the system (runs of 16 pages or more; such a page reads as zero
-when touched again, so every block reads as before). The per-variable arrays kept 44
-bytes for each of the portfolio's 160,000 covariance members, of which the reduced
+core 4 beside three of this branch, 0.28 / 0.30 s and 33.2 / 31.9 MB.) Alternating main
+and this branch seven times each on core 4 at the same load: portfolio 400 0.77 / 0.78 s
+of CPU, 51.3 / 47.7 MB; portfolio 500 1.22 / 1.19 s, 65.8 / 59.9 MB: the time is the
+same, the memory 3.6 and 5.9 MB lower. Every printed line of the full solution reports
+(PRECIS 16) of portfolios 30, 400 and 500, entropy 2000, smoothing 2000 and lsq 40x300,
+and of a session solving the portfolio of 30 again under LOWMEM 1 and MREGEN 2 with GEN,
+is the same. Change: before the load, the pages inside Workspace blocks that hold only
+zero words are given back to the system (runs of 16 pages or more; such a page reads as
+zero when touched again, so every block reads as before). The per-variable arrays kept
+44 bytes for each of the portfolio's 160,000 covariance members, of which the reduced
 cost, lower bound, integer flag and first reference (24 bytes) are 0 for a DATA member
 and are neither read nor written again before the next generation: the Workspace's
 touched pages at the solve 11.6 -> 7.8 MB. The scan tests a page by the library's
 compare (first word 0, every byte equal to the one 8 bytes on: vector steps, stopping at
-the first difference): 1.5% of the portfolio 400's samples and 2.5% of the lsq's at
-this load, nearly all of it the first read of each page (a miss of the page tables, not
-the compare); scanning only the per-variable and per-row value blocks would cost less
-and is left to try. Where the peaks lie now
-(smaps at the peak, massif with the Workspace's reserve left out): portfolio 400 heap
-22.0 MB (useful 20.3 MB: the library's copy of the lists 5.77 and its numbers 1.28,
-MUMPS 5.1 of which 2.4 the solve's right-hand sides, the chain's pairs 1.92, the
-analysed quadratic terms 1.28, the constant Hessian 1.28, Ipopt 2.5), the Workspace 7.8
-MB (per-member value, status and upper bound 3.2, the two variable maps 1.3, the
-tuples 1.3, the text 2.1), file pages 17 MB; the load's peak is now 42 MB (anonymous
-34, file pages 8), below the solve's 47. Entropy 20000: heap 30.0 MB (MUMPS 6.2, Ipopt's
-vectors about 5, the objective's tape 5.6 for 100,000 nodes, 6.4 MB in 1,700 blocks
-under 300 KB), Workspace 5.2 MB. Not reached: 2x of cvxopt on the portfolios (-3.6 and
--6 MB needed) and the entropy (-6.7 MB), the portfolios' time. What is left on the
-portfolios is the library's: the quadratic part held five times through the solve (the
-list, the analysed terms, the chain's pairs, the constant Hessian, Ipopt's and MUMPS's
-matrices), the list itself read by offset from some fifty files of the library.
-
-Session 44 (load 28 to 32 on 8 cores from other helpers' builds and tests, core 7, the
-script's three runs each with cvxopt, medians; before = main at 0ccca46, after = this
-branch; CPU = user + system seconds of the whole process, MB = GNU time's peak in MiB;
-ratios zolma / cvxopt, cvxopt's own peak 25.2 to 26.1 MB on the smoothing between runs):
-  model             before            after             cvxopt             ratios after
-  portfolio 400     0.68 s, 47.8 MB   0.71 s, 45.9 MB   0.44-0.50 s, 22.0  1.43, 2.09
-  portfolio 500     0.76 s, 60.0 MB   0.81 s, 60.2 MB   0.56-0.62 s, 27.0  1.45, 2.24
-  entropy 20000     0.84 s, 52.4 MB   0.74 s, 50.6 MB   1.11-1.26 s, 23.0  0.67, 2.20
-  smoothing 20000   0.51 s, 50.8 MB   0.43 s, 50.8 MB   0.45-0.46 s, 25.2  0.94, 2.01
-  lsq 40x1500       0.40 s, 32.1 MB   0.31 s, 32.1 MB   2.56-2.63 s, 90.5  0.12, 0.35
-Every printed line of the full solution reports (PRECIS 16) of portfolios 30, 400 and
-500, smoothing 2000 and 20000, entropy 2000 and 20000 and lsq 40x300 and 40x1500 is the
-same. Changes: a tape keeps a leaf's column in its operation word (0 a number, -1 -
-column a column's value), 4 bytes less a node (the smoothing's 200,000 nodes: 0.8 MB);
-a constant Hessian whose entries fill half the pattern or more is kept as a value per
-slot (8 bytes) instead of (slot, value) pairs (16 bytes an entry, and room for the
-entries before they were merged: the smoothing's 80,000 for 40,000 slots), and the
-Hessian of quadratic terms is taken in the local solve's setup, before Ipopt and MUMPS
-allocate, instead of at Ipopt's first Hessian. massif: the smoothing's heap peak 28.4
--> 26.7 MB useful, the portfolio 400's solve 20.3 -> 18.9 MB (its load's 20.0 MB is
-now the higher: zolma's lists and the library's copy, 7.1 MB each, beside the
-read-back quadratic occurrences, 2.9 MB). Whether a cut shows in the peak depends on
-the heap's 2 MB pages: run from another folder under another file name (TAKE
-smoothing20000.zm, the same environment and binaries) the smoothing's peak fell 50.8
--> 48.7 MB, and this script's folder leaves it at 50.8. Tried and left out: the read-back of
-the quadratic occurrences (zolma's matrix view) keeping one (column, row) pair per run
-of a row's terms instead of room for two a term (the load's useful peak -1.3 MB; no
-change of the peak RSS of any model here). Where the peaks lie now: portfolio 400 heap
-(useful at the solve) the library's copy of the lists 5.77 and its numbers 1.28,
-MUMPS 4.3 (of which 2.4 MB the solve's right-hand sides, the same 1.6 + 0.8 MB on
-every model here, whatever its size), the chain's pairs 1.92, the analysed terms 1.28,
-the Hessian per slot 0.64, Ipopt 2.3; smoothing: MUMPS 5.3, the tape 7.7 (per operand
-a partial 1.9 and an operand 1.0; per node a value, an adjoint, an operation and where
-its operands begin, 1.6 each), the library's lists 2.2. Not reached: 2x of cvxopt on
-the portfolios (-1.7 and -6 MB needed) and the entropy (-4.6 MB); the portfolios' time
-(1.4 at this load). What would reach them: the library reading the host's lists in
-place of its copy together with a lower solve peak (both peaks of the portfolio 400
-are near 19-20 MB useful), a tape without a node per leaf or per running sum.
+the first difference): 1.5% of the portfolio 400's samples and 2.5% of the lsq's at this
+load, nearly all of it the first read of each page (a miss of the page tables, not the
+compare); scanning only the per-variable and per-row value blocks would cost less and is
+left to try. Where the peaks lie now (smaps at the peak, massif with the Workspace's
+reserve left out): portfolio 400 heap 22.0 MB (useful 20.3 MB: the library's copy of the
+lists 5.77 and its numbers 1.28, MUMPS 5.1 of which 2.4 the solve's right-hand sides,
+the chain's pairs 1.92, the analysed quadratic terms 1.28, the constant Hessian 1.28,
+Ipopt 2.5), the Workspace 7.8 MB (per-member value, status and upper bound 3.2, the two
+variable maps 1.3, the tuples 1.3, the text 2.1), file pages 17 MB; the load's peak is
+now 42 MB (anonymous 34, file pages 8), below the solve's 47. Entropy 20000: heap 30.0
+MB (MUMPS 6.2, Ipopt's vectors about 5, the objective's tape 5.6 for 100,000 nodes, 6.4
+MB in 1,700 blocks under 300 KB), Workspace 5.2 MB. Not reached: 2x of cvxopt on the
+portfolios (-3.6 and -6 MB needed) and the entropy (-6.7 MB), the portfolios' time. What
+is left on the portfolios is the library's: the quadratic part held five times through
+the solve (the list, the analysed terms, the chain's pairs, the constant Hessian,
+Ipopt's and MUMPS's matrices), the list itself read by offset from some fifty files of
+the library. Session 44 (load 28 to 32 on 8 cores from other helpers' builds and tests,
+core 7, the script's three runs each with cvxopt, medians; before = main at 0ccca46,
+after = this branch; CPU = user + system seconds of the whole process, MB = GNU time's
+peak in MiB; ratios zolma / cvxopt, cvxopt's own peak 25.2 to 26.1 MB on the smoothing
+between runs): model before after cvxopt ratios after portfolio 400 0.68 s, 47.8 MB 0.71
+s, 45.9 MB 0.44-0.50 s, 22.0 1.43, 2.09 portfolio 500 0.76 s, 60.0 MB 0.81 s, 60.2 MB
+0.56-0.62 s, 27.0 1.45, 2.24 entropy 20000 0.84 s, 52.4 MB 0.74 s, 50.6 MB 1.11-1.26 s,
+23.0 0.67, 2.20 smoothing 20000 0.51 s, 50.8 MB 0.43 s, 50.8 MB 0.45-0.46 s, 25.2 0.94,
+2.01 lsq 40x1500 0.40 s, 32.1 MB 0.31 s, 32.1 MB 2.56-2.63 s, 90.5 0.12, 0.35 Every
+printed line of the full solution reports (PRECIS 16) of portfolios 30, 400 and 500,
+smoothing 2000 and 20000, entropy 2000 and 20000 and lsq 40x300 and 40x1500 is the same.
+Changes: a tape keeps a leaf's column in its operation word (0 a number, -1 - column a
+column's value), 4 bytes less a node (the smoothing's 200,000 nodes: 0.8 MB); a constant
+Hessian whose entries fill half the pattern or more is kept as a value per slot (8
+bytes) instead of (slot, value) pairs (16 bytes an entry, and room for the entries
+before they were merged: the smoothing's 80,000 for 40,000 slots), and the Hessian of
+quadratic terms is taken in the local solve's setup, before Ipopt and MUMPS allocate,
+instead of at Ipopt's first Hessian. massif: the smoothing's heap peak 28.4 -> 26.7 MB
+useful, the portfolio 400's solve 20.3 -> 18.9 MB (its load's 20.0 MB is now the higher:
+zolma's lists and the library's copy, 7.1 MB each, beside the read-back quadratic
+occurrences, 2.9 MB). Whether a cut shows in the peak depends on the heap's 2 MB pages:
+run from another folder under another file name (TAKE smoothing20000.zm, the same
+environment and binaries) the smoothing's peak fell 50.8 -> 48.7 MB, and this script's
+folder leaves it at 50.8. Tried and left out: the read-back of the quadratic occurrences
+(zolma's matrix view) keeping one (column, row) pair per run of a row's terms instead of
+room for two a term (the load's useful peak -1.3 MB; no change of the peak RSS of any
+model here). Where the peaks lie now: portfolio 400 heap (useful at the solve) the
+library's copy of the lists 5.77 and its numbers 1.28, MUMPS 4.3 (of which 2.4 MB the
+solve's right-hand sides, the same 1.6 + 0.8 MB on every model here, whatever its size),
+the chain's pairs 1.92, the analysed terms 1.28, the Hessian per slot 0.64, Ipopt 2.3;
+smoothing: MUMPS 5.3, the tape 7.7 (per operand a partial 1.9 and an operand 1.0; per
+node a value, an adjoint, an operation and where its operands begin, 1.6 each), the
+library's lists 2.2. Not reached: 2x of cvxopt on the portfolios (-1.7 and -6 MB needed)
+and the entropy (-4.6 MB); the portfolios' time (1.4 at this load). What would reach
+them: the library reading the host's lists in place of its copy together with a lower
+solve peak (both peaks of the portfolio 400 are near 19-20 MB useful), a tape without a
+node per leaf or per running sum. Session 45 (load 23 to 27 on 8 cores from other
+helpers' builds and this branch's test run, core 5, the script's three runs each with
+cvxopt, medians; before = main at c22c36f, after = this branch; CPU = user + system
+seconds of the whole process, MB = GNU time's peak in MiB; ratios zolma / cvxopt): model
+before after cvxopt ratios after portfolio 400 0.46 s, 45.8 MB 0.75 s, 45.7 MB 0.31-0.65
+s, 22.1 1.14, 2.07 portfolio 500 0.62 s, 60.0 MB 1.13 s, 59.0 MB 0.47-0.89 s, 27.0 1.27,
+2.19 entropy 20000 0.79 s, 50.5 MB 1.21 s, 50.6 MB 0.99-1.55 s, 23.1 0.78, 2.19
+smoothing 20000 0.37 s, 50.8 MB 0.58 s, 50.7 MB 0.24-0.63 s, 25.1 0.93, 2.02 lsq 40x1500
+0.31 s, 32.1 MB 0.49 s, 32.1 MB 1.97-3.83 s, 90.6 0.13, 0.35 (the after runs shared the
+machine with the whole test suite: every process's seconds, cvxopt's too, rose by half;
+main's binary through this script in the same minutes: portfolio 400 45.9 MB, 500 60.2
+MB; the portfolio 500's 59.0 MB is this branch's final build, three more runs.) Every
+printed line of the full solution reports and the generated-model listings after the
+solve (PRECIS 16, SOLUTION, GEN) of portfolios 30 and 400, entropy 2000 and 20000,
+smoothing 2000 and 20000 and lsq 40x300, and of a session solving the portfolio of 30
+again under LOWMEM 1 and MREGEN 2 with GEN, SMPS and SLPF (the files compared too), is
+the same. Change: a chain of number-times-two-columns terms, all added, whose numbers
+follow one another in the model's numbers (a written-out x'Vx) reads them where they lie
+instead of holding a copy (1.28 MB of the portfolio 400, 2 MB of the 500). massif (the
+Workspace's reserve left out), with the generated lists also released right after the
+load: portfolio 400 heap peak 20.0 -> 17.5 MB useful, then the solve's (it was the
+load's, at the matrix read-back, with both copies of the lists live); portfolio 500 32.6
+-> 26.8 MB (the load's, inside the load call). That release is left out: the generation
+keeps its lists until the next one (its own tests read them after the load), and it
+moved no RSS but the portfolio 500's (59.0 -> 58.0 MB). The RSS moved only where a 2 MB
+heap page fell out: a trace of each allocation that raised the highest heap address (a
+preloaded malloc wrapper) shows that the address, not the useful peak, sets the peak: on
+the portfolio 400 the load's analysed terms grown by doubling (2 + 4 MB live at once)
+lift it to 18.2 MB, and the solve's MUMPS scatter buffers to 20.2 MB (dmumps_scatter_rhs
+takes max(min(2,000,000 / NRHS, 200,000), 2,000) indices and values, 0.8 + 1.6 MB, on
+every solve whatever the system's size, and they find no hole that large); on the
+portfolio 500 the scalarizer's objective list grown by doubling (6.3 + 12.6 MB at once)
+and the library's copy of the list (9 MB, laid above the analysis's scratch) lift it to
+24 MB before the solve. Tried and left out: room for the analysed terms reserved at once
+(the load's top 18.2 -> 14.2 MB, but the library's copy of the list then lands on top,
+18.8 MB, and the RSS did not move). Not reached: 2x of cvxopt on the portfolios (-1.5
+and -5 MB needed) and the entropy (-4.4 MB); the portfolios' time. What would reach
+them: the library owning the host's list instead of copying it (one copy at the load: a
+change of the load call's contract), the scalarizer's list sized once instead of by
+doubling, and MUMPS's scatter buffers kept below the heap's top (a hole of 2.4 MB left
+free before the solve).
 """
 import argparse
 import json

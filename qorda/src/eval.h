@@ -157,11 +157,16 @@ class QORDA_INTERNAL Tape {
   // at most 65,536 columns is kept as each term's number, its sign folded in, and the
   // places of its two columns in one word (eval_pairs.cpp): 12 bytes a term where the
   // leaves take 25; a leading lone number (a sum's 0) is pairLead_. pairs_ is set with
-  // chain_.
+  // chain_. Terms that are all added and whose numbers follow one another in the
+  // numbers handed to the compile are read there (pairRun_, 4 bytes a term): such a
+  // tape is evaluated only while those numbers stand as they were, as every tape is
+  // (each is compiled from a model's numbers and used while that model is solved).
   bool pairs_ = false, pairLeads_ = false;
   double pairLead_ = 0.0;
+  const double* pairRun_ = nullptr;
   std::vector<double> pairNum_;
   std::vector<std::uint32_t> pairCols_;
+  const double* pairNumbers() const { return pairRun_ ? pairRun_ : pairNum_.data(); }
   bool compilePairs(const int* code, int length, const std::vector<double>& numbers);
   void releasePairs();
   int evaluatePairs();

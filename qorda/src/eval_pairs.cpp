@@ -2,7 +2,9 @@
 // each product taken left to right: a written-out x'Vx) kept as one number and one word
 // a term: the number with the term's sign folded in, and the places of its two columns
 // among the list's own, 16 bits each. A dense form of 160,000 terms takes 1.9 MB where
-// its leaves took 4 MB. Value and gradient are the leaves' bit for bit: a difference
+// its leaves took 4 MB; when its terms are all sums and their numbers follow one another
+// in the model's numbers (as the list's writer stores a form's constants), the numbers
+// are read where they lie and the form takes 0.64 MB. Value and gradient are the leaves' bit for bit: a difference
 // s - p is the sum s + (-p), and a product with a negated factor is the negated product,
 // exactly; the adjoints of the columns are formed as gradientOfThree forms them.
 #include <algorithm>
@@ -80,6 +82,7 @@ bool readPairs(const int* code, int length, const std::vector<double>& numbers, 
 void Tape::releasePairs() {
   pairs_ = pairLeads_ = false;
   pairLead_ = 0.0;
+  pairRun_ = nullptr;
   std::vector<double>().swap(pairNum_);
   std::vector<std::uint32_t>().swap(pairCols_);
 }
@@ -90,8 +93,15 @@ bool Tape::compilePairs(const int* code, int length, const std::vector<double>& 
   releasePairs();
   size_t terms = 0;
   int largest = -1;
-  const bool shaped = readPairs(code, length, numbers, [&](int, int a, int b, bool) {
-    terms += a >= 0 ? 1 : 0;
+  // Whether the terms are all added and their numbers are numbers[k0], numbers[k0 + 1],
+  // ... in order: then they are read in place instead of copied.
+  long first = -1;
+  bool run = true;
+  const bool shaped = readPairs(code, length, numbers, [&](int k, int a, int b, bool minus) {
+    if (a < 0) return;
+    if (first < 0) first = k;
+    run = run && !minus && k == first + static_cast<long>(terms);
+    ++terms;
     largest = std::max({largest, a, b});
   });
   const auto range = static_cast<size_t>(largest) + 1;
@@ -109,7 +119,8 @@ bool Tape::compilePairs(const int* code, int length, const std::vector<double>& 
   chainCols_.resize(count);
   for (size_t c = 0; c < range; ++c)
     if (place[c] >= 0) chainCols_[static_cast<size_t>(place[c])] = static_cast<int>(c);
-  pairNum_.reserve(terms);
+  if (run) pairRun_ = numbers.data() + first;
+  if (!pairRun_) pairNum_.reserve(terms);
   pairCols_.reserve(terms);
   readPairs(code, length, numbers, [&](int k, int a, int b, bool minus) {
     const double v = numbers[static_cast<size_t>(k)];
@@ -118,7 +129,7 @@ bool Tape::compilePairs(const int* code, int length, const std::vector<double>& 
       pairLeads_ = true;
       return;
     }
-    pairNum_.push_back(minus ? -v : v);
+    if (!pairRun_) pairNum_.push_back(minus ? -v : v);
     pairCols_.push_back(static_cast<std::uint32_t>(place[static_cast<size_t>(a)]) |
                         static_cast<std::uint32_t>(place[static_cast<size_t>(b)]) << 16);
   });
@@ -132,9 +143,10 @@ bool Tape::compilePairs(const int* code, int length, const std::vector<double>& 
 int Tape::evaluatePairs() {
   constexpr int kNumeric = QORDA_ERR_NUMERIC;
   double sum = pairLead_;
-  for (size_t t = 0; t < pairNum_.size(); ++t) {
+  const double* num = pairNumbers();
+  for (size_t t = 0; t < pairCols_.size(); ++t) {
     const std::uint32_t w = pairCols_[t];
-    double p = pairNum_[t] * chainX_[w & 0xffffu];
+    double p = num[t] * chainX_[w & 0xffffu];
     if (!std::isfinite(p)) return kNumeric;
     p *= chainX_[w >> 16];
     if (!std::isfinite(p)) return kNumeric;
@@ -152,9 +164,10 @@ int Tape::evaluatePairs() {
 // Each term's two column adjoints, as the reverse sweep over its leaves gives them (a
 // zero factor wins), added first column first.
 void Tape::gradientPairs(double weight, double* grad) const {
-  for (size_t t = 0; t < pairNum_.size(); ++t) {
+  const double* num = pairNumbers();
+  for (size_t t = 0; t < pairCols_.size(); ++t) {
     const std::uint32_t w = pairCols_[t];
-    const double n = pairNum_[t], xa = chainX_[w & 0xffffu], xb = chainX_[w >> 16];
+    const double n = num[t], xa = chainX_[w & 0xffffu], xb = chainX_[w >> 16];
     const double na = n * xa;
     const double adjA = times(n, xb), adjB = na == 0.0 ? 0.0 : na;
     grad[chainCols_[w & 0xffffu]] += times(weight, adjA);

@@ -268,6 +268,9 @@ TEST(HessTest, ChainOfProductsMatchesItsNodes) {
       {"1 2 x0 * x1 * 3 x1 * x2 * - +", false},
       {"0.5 x0 * x1 * 0.25 x1 * x2 * - x3 +", true},  // the last term of one leaf
       {"0.5 x0 * x1 * x1 0.25 * x2 * -", true},       // a number second
+      // every term added, its numbers one after another (read where they lie)
+      {"0.5 x0 * x1 * -0.25 x1 * x2 * + 0 x2 * x2 * + -0 x0 * x3 * + 3 x3 * x0 * +", true},
+      {"0 0.5 x0 * x1 * + 1e308 x1 * x2 * + 2 x2 * x2 * +", true},
   };
   const std::vector<std::vector<double>> points = {
       {0.7, -1.3, 2.0, 0.5, 0.1, 0.0},
