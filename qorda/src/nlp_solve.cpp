@@ -1483,6 +1483,9 @@ struct Search {
   // The Lagrangian bound of the last node solved over its box, and the value of the last
   // whole point accept() took (minimisation sense).
   double nodeLeast = -kInf, taken = kInf;
+  // The least bound of the whole leaves whose bound stayed apart from their point's value:
+  // open unless the final incumbent prunes them.
+  double gapBound = kInf;
   std::vector<double> takenPoint;
   // The least bound of the nodes given up unsettled: they stay open, with the bound
   // their parent gave them, and the search's bound is no better than theirs.
@@ -1908,9 +1911,11 @@ struct Search {
         // both by what its rows' tolerance bought).
         bound = std::max(bound, std::min(nodeLeast, taken));
         if (lagrangian && solved && !closes(bound, taken)) bound = std::max(bound, std::min(boundAtTaken(node, o), taken));
-        if (!solved || !closes(bound, std::min(value, incumbent))) {
+        if (!solved) {
           incomplete = true;
           lostBound = std::min(lostBound, bound);
+        } else if (!closes(bound, std::min(value, incumbent))) {
+          gapBound = std::min(gapBound, bound);  // settled by a better incumbent, if one comes
         } else {
           leafBound = std::min(leafBound, bound);
         }
@@ -2166,6 +2171,8 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax, bool
   } else {
     s.run(open);
   }
+  s.lostBound = std::min(s.lostBound, s.gapBound);
+  if (s.gapBound < kInf && !s.prunes(s.gapBound)) s.incomplete = true;
   const bool searched = open.empty() && !s.incomplete && !s.interrupted;
   if (s.best.empty() && !s.unbounded && !s.interrupted && !s.outOfIterations &&
       !(searched && !s.unprovenInfeasible) && paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) == 0)
