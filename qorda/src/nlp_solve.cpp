@@ -1592,16 +1592,16 @@ struct Search {
     // Nor one whose rounding breaks a row the point held in the row's own size (Y =
     // 7.45E-8 rounded to 0 breaks 1E-3 * Y >= 7.45E-11 by all of it).
     if (!rowsHoldInOwnSize(m, x, kClaimOwnShare) && rowsHoldInOwnSize(m, point, kClaimOwnShare)) return false;
-    if (double v = 0.0; objectiveAt(m, x, v)) value = m.objSense * v;
     // A whole point no better than the incumbent settles its node but keeps the
     // incumbent: a node whose bound lay below the incumbent can end at a worse point,
-    // and taking it made a minimisation's best objective rise (13.8 to 309.7). One that
-    // is better is taken on its rows in their own units.
+    // and taking it made a minimisation's best objective rise (13.8 to 309.7). Its value
+    // is taken on its rows in their own units.
+    // A point no move holds on its rows in their own units is none (Z = 1E6 I with
+    // Z <= 999999.5 at I = 1 misses by 0.5, within the absolute tolerance of a copy whose
+    // rows are lowered to size 1).
+    if (!wholePointOntoRows(m, x)) return false;
+    if (double v = 0.0; objectiveAt(m, x, v)) value = m.objSense * v;
     taken = value;
-    takenPoint = x;
-    if (value >= incumbent) return true;
-    if (wholePointOntoRows(m, x))
-      if (double v = 0.0; objectiveAt(m, x, v)) taken = value = m.objSense * v;
     takenPoint = x;
     if (value >= incumbent) return true;
     incumbent = value;
