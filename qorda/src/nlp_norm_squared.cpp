@@ -31,6 +31,13 @@ using CopyInNormSquared = CopyGuard<NormSquaredCopy>;
 // the largest right-hand side (at least 1).
 constexpr double kRoundShare = 1e-12;
 
+// The copy is solved from its start alone (parameter 2521, the starts of a multistart,
+// held at 1): the squared row, growing with the square of the distance, meets far
+// random starts worse than the root. A three-column model with exponential rows, whose
+// first start fails and whose second the root row let through, took past 60 s over the
+// copy's starts; the copy's one start failing, m is solved as written (1.2 s).
+constexpr int kParMultistart = 2521;
+
 // One norm row: its index, a and c, and where its g is in m's code.
 struct NormRow {
   int row = -1;
@@ -165,6 +172,8 @@ bool takenBack(Model& m, const Model& e, const std::vector<NormRow>& rows) {
     const double share = (m.rowType[i] == 'L' ? r.c + value : r.c - value) / r.c;
     if (std::isfinite(share)) m.sol.y[i] *= share;
   }
+  // The copy's one start is the first of m's multistart, where m has one.
+  if (paramInt(m, kParMultistart, 1) > 1) m.sol.bestStart = 1;
   m.progress = e.progress;
   m.progress.objective = objective;
   m.errorRow = e.errorRow;
@@ -173,7 +182,8 @@ bool takenBack(Model& m, const Model& e, const std::vector<NormRow>& rows) {
 
 }  // namespace
 
-bool solveNormRowsSquared(Model& m, bool proven, int& rc, const std::function<int(Model&, bool)>& solve) {
+bool solveNormRowsSquared(Model& m, bool proven, int& rc, int& status,
+                          const std::function<int(Model&, bool)>& solve) {
   if (!proven || CopyInNormSquared::active() || m.nVars <= 0 || integerCount(m) > 0 || hasSetsOrSemicontinuous(m))
     return false;
   std::vector<NormRow> rows;
@@ -182,6 +192,7 @@ bool solveNormRowsSquared(Model& m, bool proven, int& rc, const std::function<in
   if (rows.empty()) return false;
   Model e = solvableCopy(m);
   e.convexity = 0;
+  e.params[kParMultistart] = ParamValue{true, 1, 0.0};
   for (const NormRow& r : rows) writeSquared(m, r, e);
   if (analyzeModel(e, {}) != QORDA_OK || checkConvexity(e) != QORDA_OK) return false;
   int copyRc = 0;
@@ -193,7 +204,10 @@ bool solveNormRowsSquared(Model& m, bool proven, int& rc, const std::function<in
   if (copyRc == QORDA_ERR_INTERRUPTED) {  // what the copy reached stands, as a stopped solve's
     m.sol = e.sol;
     m.progress = e.progress;
-  } else if (!takenBack(m, e, rows)) {
+  } else if (copyRc != QORDA_OK || !solvedStatus(status) || !takenBack(m, e, rows)) {
+    // Only an optimum of the copy stands for m's: rows of 1e-6 beside the squared row
+    // (columns of 1e6) left the copy "locally infeasible" at m's optimum, 1e-8 off its
+    // rows, where m as written is solved.
     return false;
   }
   rc = copyRc;

@@ -12,12 +12,13 @@
 namespace qorda {
 
 // m solved by solve (its second argument: the copy is proven convex) with each norm row
-// squared, where m is a proven convex continuous model with such a row and the copy is
-// proven convex too; the solution comes back as m's own (rows measured on m's lists, a
-// squared row's dual price taken back to the root's). rc gets the solve's result. False,
-// with m untouched, for any other model, and where the copy's point misses m's rows by
-// more than it missed its own (m is then solved as written).
-QORDA_INTERNAL bool solveNormRowsSquared(Model& m, bool proven, int& rc,
+// squared, from its start alone, where m is a proven convex continuous model with such
+// a row and the copy is proven convex too; the solution comes back as m's own (rows
+// measured on m's lists, a squared row's dual price taken back to the root's). rc gets
+// the solve's result; status is the one solve sets. False, with m's solution untouched,
+// for any other model, and where the copy ends without an optimum or its point misses
+// m's rows by more than it missed its own (m is then solved as written).
+QORDA_INTERNAL bool solveNormRowsSquared(Model& m, bool proven, int& rc, int& status,
                                          const std::function<int(Model&, bool)>& solve);
 
 }  // namespace qorda

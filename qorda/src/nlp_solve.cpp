@@ -1286,7 +1286,7 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
       }))
     return rc;
   // Norm rows of a convex model are solved squared, where their Hessian is not dense.
-  if (int rc = 0; solveNormRowsSquared(m, proven, rc, [&](Model& e, bool convex) {
+  if (int rc = 0; solveNormRowsSquared(m, proven, rc, status, [&](Model& e, bool convex) {
         return solveNlp(e, convex, status, incumbents);
       }))
     return rc;
