@@ -652,23 +652,28 @@ are near 19-20 MB useful), a tape without a node per leaf or per running sum.
 
 Session 45, the power and norm rows (load 20 to 30 on 8 cores from other helpers' builds
 and tests, core 7; before = main at c22c36f5, one run; after = this branch, three runs,
-medians; cvxopt's figures are of the after runs):
+medians, with cvxopt's beside them):
   model             before              after              cvxopt
-  pownorm 200       1.36 s, 24.4 MB     0.52 s, 20.3 MB    0.45 s, 14.2 MB
-  pownorm 2000      > 400 s             2.19 s, 24.7 MB    47.6 s, 106.9 MB
+  pownorm 200       1.36 s, 24.4 MB     0.46 s, 20.3 MB    0.39 s, 14.2 MB
+  pownorm 2000      > 400 s             1.59 s, 24.6 MB    25.0 s, 106.8 MB
 Objectives within 4.1e-8 of cvxopt's (7 printed digits). The 200-column model of a
 user's check (columns 1e-2, rows 1e3, optimum -106.222041330) took 16.8 to 25 s and
-6,100 iterations, now 0.2 to 0.7 s and 118. Two faults: Ipopt's relaxation of the bound
+6,100 iterations, now 0.2 to 1 s and 118. Two faults: Ipopt's relaxation of the bound
 X >= 0 let its steps reach X = -1e-8, where (X / S)^1.5 has no value, so once the
 barrier was small every step was cut back there: a run that had met its tolerance at
 iteration 59 ran to its cap of 3,000 and off the rows, twice (the point-finding run
-after it did the same). Such a run now stops after five iterations of it and goes on
-with the bounds exact (27 iterations). And the norm row as a root has a dense Hessian
-(2 million entries over 2,000 columns: 134 s, 337 MB with the first fix alone); it is
-solved squared, a * (g - r^2) / (2r) <= 0, whose Hessian is diagonal. Of 24 generated
+after it did the same). A proven model's run now stops after five iterations of it and
+goes on with the bounds exact (27 iterations). And the norm row as a root has a dense
+Hessian (2 million entries over 2,000 columns: 134 s, 337 MB with the first fix alone);
+it is solved squared, a * (g - r^2) / (2r) <= 0, whose Hessian is diagonal, from one
+start, the model as written where that copy ends without an optimum. Of 24 generated
 models of 5 to 40 columns (seeds 1 to 6), main ended 3 "Feasible" far above the
 optimum (e.g. -0.7156 for -2.559295 after 15,000 iterations) and took 3,000 to 15,000
-iterations on 8 more; now all 24 are "Global optimal" at cvxopt's optimum in 70 to 126.
+iterations on 8 more; now all 24 are "Global optimal" at cvxopt's optimum (within the
+printed digits) in at most 120. The user's check's 200 generated models of such rows
+(exponential, log-sum-exp, power and entropy rows beside a norm row, units 1e-6 to
+1e13): 7 past 60 s before, none now (the slowest 10 to 29 s, 17 s before); 142 right
+before, 159 now, and no answer that was right went wrong.
 """
 import argparse
 import json
