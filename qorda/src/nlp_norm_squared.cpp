@@ -2,10 +2,11 @@
 // point (a sum of squares), a * sqrt(g) <= c holds exactly where g <= r^2, r = c / a,
 // that is where a * (g - r^2) / (2r) <= 0. The squared row is written with that factor
 // so that on the boundary (sqrt(g) = r) its value and gradient are the root row's: its
-// violations are read in the root row's units and its dual price is the root row's,
-// sqrt(g) / r times it elsewhere. As a root the row's Hessian is
-// a (I - u u') / sqrt(g) over every column of g: a 200-column model's dense block, and
-// its Newton systems dense; squared it is g's own (a diagonal for (X - P)^2 terms).
+// violations are read in the root row's units and its dual price is the root row's
+// (off the boundary the root row's is the squared row's times sqrt(g) / r). As a root
+// the row's Hessian is a (I - u u') / sqrt(g) over every column of g: a 200-column
+// model's dense block, and its Newton systems dense; squared it is g's own (a diagonal
+// for (X - P)^2 terms).
 #include "nlp_norm_squared.h"
 
 #include <algorithm>
