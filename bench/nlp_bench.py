@@ -10,6 +10,9 @@ Models, each generated from a seed at several sizes:
   smoothing  sum (x - y)^2 + 10 sum (x[i+1] - x[i])^2 over n samples (tridiagonal QP)
   lsq        least squares with residual rows: p regressors, m observations,
              R(i) = Y(i) - sum A(i, j) B(j), minimum sum R^2
+  pownorm    linear objective over n columns in hundredths (X >= 0) with a 1.5-power
+             row and a Euclidean-norm row, both in thousands; cvxopt solves it in the
+             columns' units with the norm row squared
 
     bench/nlp_bench.py --zolma build/src/zolma [--only portfolio,entropy]
                        [--python /usr/bin/python3] [--core 0] [--timeout 300] [--quick]
@@ -683,6 +686,31 @@ them: the library owning the host's list instead of copying it (one copy at the 
 change of the load call's contract), the scalarizer's list sized once instead of by
 doubling, and MUMPS's scatter buffers kept below the heap's top (a hole of 2.4 MB left
 free before the solve).
+
+Session 45, the power and norm rows (load 20 to 30 on 8 cores from other helpers' builds
+and tests, core 7; before = main at c22c36f5, one run; after = this branch, three runs,
+medians, with cvxopt's beside them):
+  model             before              after              cvxopt
+  pownorm 200       1.36 s, 24.4 MB     0.46 s, 20.3 MB    0.39 s, 14.2 MB
+  pownorm 2000      > 400 s             1.59 s, 24.6 MB    25.0 s, 106.8 MB
+Objectives within 4.1e-8 of cvxopt's (7 printed digits). The 200-column model of a
+user's check (columns 1e-2, rows 1e3, optimum -106.222041330) took 16.8 to 25 s and
+6,100 iterations, now 0.2 to 1 s and 118. Two faults: Ipopt's relaxation of the bound
+X >= 0 let its steps reach X = -1e-8, where (X / S)^1.5 has no value, so once the
+barrier was small every step was cut back there: a run that had met its tolerance at
+iteration 59 ran to its cap of 3,000 and off the rows, twice (the point-finding run
+after it did the same). A proven model's run now stops after five iterations of it and
+goes on with the bounds exact (27 iterations). And the norm row as a root has a dense
+Hessian (2 million entries over 2,000 columns: 134 s, 337 MB with the first fix alone);
+it is solved squared, a * (g - r^2) / (2r) <= 0, whose Hessian is diagonal, from one
+start, the model as written where that copy ends without an optimum. Of 24 generated
+models of 5 to 40 columns (seeds 1 to 6), main ended 3 "Feasible" far above the
+optimum (e.g. -0.7156 for -2.559295 after 15,000 iterations) and took 3,000 to 15,000
+iterations on 8 more; now all 24 are "Global optimal" at cvxopt's optimum (within the
+printed digits) in at most 120. The user's check's 200 generated models of such rows
+(exponential, log-sum-exp, power and entropy rows beside a norm row, units 1e-6 to
+1e13): 7 past 60 s before, none now (the slowest 10 to 29 s, 17 s before); 142 right
+before, 159 now, and no answer that was right went wrong.
 """
 import argparse
 import json
@@ -700,8 +728,9 @@ SIZES = {
     "entropy": [1000, 5000, 20000],
     "smoothing": [2000, 20000],
     "lsq": [(40, 1000), (40, 1500)],
+    "pownorm": [200, 2000],
 }
-QUICK = {"portfolio": [50], "entropy": [500], "smoothing": [500], "lsq": [(10, 100)]}
+QUICK = {"portfolio": [50], "entropy": [500], "smoothing": [500], "lsq": [(10, 100)], "pownorm": [50]}
 
 
 def num(v):
@@ -801,6 +830,34 @@ END
     return zm, {"kind": "lsq", "A": a, "y": y}
 
 
+def pownorm(n, seed):
+    rng = random.Random(seed)
+    s, rs = 0.01, 1000.0  # columns in hundredths, rows in thousands
+    x0 = [rng.uniform(0.2, 1.0) for _ in range(n)]  # a point inside both rows, in units of s
+    p = [float(num(v + rng.gauss(0, 0.5))) for v in x0]
+    w = [float(num(rng.uniform(0.5, 2))) for _ in range(n)]
+    c = [float(num(rng.gauss(0, 1) / s)) for _ in range(n)]
+    power = float(num(sum(wj * v ** 1.5 for wj, v in zip(w, x0)) * rng.uniform(1.05, 1.5)))
+    radius = float(num(math.sqrt(sum((v - pj) ** 2 for v, pj in zip(x0, p))) + rng.uniform(0.1, 1.0)))
+    zm = f"""MODEL:
+SETS:
+ J /1..{n}/: X, C, P, W;
+ENDSETS
+DATA:
+ C = {rows_of(c)};
+ P = {rows_of([v * s for v in p])};
+ W = {rows_of(w)};
+ S = {num(s)}; RS = {num(rs)};
+ENDDATA
+MIN = @SUM( J( K): C( K) * X( K));
+[RPOW] RS * @SUM( J( K): W( K) * ( X( K) / S) ^ 1.5) <= {num(rs * power)};
+[RNORM] RS * @SQRT( @SUM( J( K): ( X( K) - P( K)) ^ 2)) <= {num(rs * radius * s)};
+END
+"""
+    return zm, {"kind": "pownorm", "c": c, "p": p, "w": w, "s": s, "power": power, "radius": radius,
+                "x0": x0}
+
+
 # The cvxopt side, run as its own process: reads the data, solves, prints the objective.
 CVXOPT_RUN = r'''
 import json, math, sys
@@ -845,6 +902,27 @@ elif k == "smoothing":
     x = s["x"]
     print("objective", sum((x[i] - y[i]) ** 2 for i in range(n)) +
           lam * sum((x[i + 1] - x[i]) ** 2 for i in range(n - 1)))
+elif k == "pownorm":
+    # In columns of s: sum w y^1.5 <= power, |y - p|^2 <= radius^2 (the norm row squared,
+    # its radius positive), y >= 0.
+    c, p, w, s = d["c"], d["p"], d["w"], d["s"]
+    n = len(c)
+    def F(x=None, z=None):
+        if x is None:
+            return 2, matrix(d["x0"])
+        if min(x) < 0:
+            return None
+        f = matrix([s * sum(c[j] * x[j] for j in range(n)),
+                    sum(w[j] * x[j] ** 1.5 for j in range(n)) - d["power"],
+                    sum((x[j] - p[j]) ** 2 for j in range(n)) - d["radius"] ** 2])
+        Df = matrix([[s * c[j], 1.5 * w[j] * math.sqrt(x[j]), 2 * (x[j] - p[j])] for j in range(n)])
+        if z is None:
+            return f, Df
+        H = spmatrix([z[1] * 0.75 * w[j] / math.sqrt(max(x[j], 1e-300)) + 2 * z[2] for j in range(n)],
+                     range(n), range(n))
+        return f, Df, H
+    s_ = solvers.cp(F, G=spmatrix(-1.0, range(n), range(n)), h=matrix(0.0, (n, 1)))
+    print("objective", s * sum(c[j] * s_["x"][j] for j in range(n)))
 else:
     A, y = d["A"], d["y"]
     m, p = len(A), len(A[0])
@@ -917,7 +995,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--zolma", default="build/src/zolma")
     ap.add_argument("--python", default="/usr/bin/python3", help="an interpreter with cvxopt")
-    ap.add_argument("--only", default="portfolio,entropy,smoothing,lsq")
+    ap.add_argument("--only", default="portfolio,entropy,smoothing,lsq,pownorm")
     ap.add_argument("--core", type=int, default=0)
     ap.add_argument("--timeout", type=float, default=300)
     ap.add_argument("--quick", action="store_true", help="one small size of each model")
@@ -927,7 +1005,8 @@ def main():
                     help="KIND=SIZE,... in place of the default sizes (lsq sizes as PxM)")
     args = ap.parse_args()
     zolma = os.path.abspath(args.zolma)
-    makers = {"portfolio": portfolio, "entropy": entropy, "smoothing": smoothing, "lsq": lsq}
+    makers = {"portfolio": portfolio, "entropy": entropy, "smoothing": smoothing, "lsq": lsq,
+              "pownorm": pownorm}
     sizes = dict(QUICK if args.quick else SIZES)
     for spec in args.size:
         kind, _, listed = spec.partition("=")

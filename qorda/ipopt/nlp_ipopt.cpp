@@ -51,6 +51,9 @@ constexpr double kStationaryFloor = 1e-9;
 // at an unchanged objective and barrier parameter, has stopped moving.
 constexpr double kStillStep = 1e-15;
 constexpr int kStillIterations = 20;
+// Iterations in a row whose line search met a point past a bound without a value, after
+// which a run within relaxed bounds is taken as held at a domain's edge.
+constexpr int kEdgeIterations = 5;
 // Factors a row scaled to size 1 may take (Ipopt's least gradient-based factor, and a
 // largest that keeps a row of coefficients 1e-12 in reach).
 constexpr double kLeastRowScale = 1e-8;
@@ -216,7 +219,8 @@ class ModelNlp : public Ipopt::TNLP {
   }
 
   bool eval_f(Index n, const Number* x, bool, Number& f) override {
-    if (!objectiveAt(modelPoint(n, x), f)) return false;
+    const double* point = modelPoint(n, x);
+    if (!objectiveAt(point, f)) return noValue(point);
     f *= objScale_;
     return true;
   }
@@ -235,7 +239,8 @@ class ModelNlp : public Ipopt::TNLP {
   }
 
   bool eval_g(Index n, const Number* x, bool, Index m, Number* g) override {
-    if (!rowsAt(modelPoint(n, x), m, g)) return false;
+    const double* point = modelPoint(n, x);
+    if (!rowsAt(point, m, g)) return noValue(point);
     if (scaled_)
       for (Index i = 0; i < m; ++i) g[i] *= rowScale_[i];
     return true;
@@ -356,6 +361,10 @@ class ModelNlp : public Ipopt::TNLP {
       return false;
     }
     if (cq) lastDualInfeasibility_ = cq->unscaled_curr_dual_infeasibility(Ipopt::NORM_MAX);
+    if (stuckAtDomainEdge()) {
+      edgeStuck_ = true;
+      return false;
+    }
     if (mode == Ipopt::RegularMode && standsStill(obj, mu, dNorm, data)) {
       stalled_ = true;
       stalledOptimal_ = cq && cq->curr_nlp_error() <= kTol && infPr <= kUnboundedFeasTol;
@@ -613,6 +622,9 @@ class ModelNlp : public Ipopt::TNLP {
   bool beyondInfinity() const { return beyondInfinity_; }
   bool stalled() const { return stalled_; }
   bool stalledOptimal() const { return stalledOptimal_; }
+  // Stop the run once its steps keep meeting points without a value (stuckAtDomainEdge).
+  void stopAtDomainEdge() { edgeStop_ = true; }
+  bool edgeStuck() const { return edgeStuck_; }
 
  private:
   Model& m_;
@@ -655,6 +667,33 @@ class ModelNlp : public Ipopt::TNLP {
   double startGradient_ = -1.0;  // largest entry of the objective's first gradient
   int stillIterations_ = 0;
   double lastObjective_ = 0.0, lastMu_ = 0.0;
+  // Trial points past a bound (within Ipopt's relaxation of it) where the objective or a
+  // row had no value, and the iterations in a row whose line search met one.
+  long noValues_ = 0, noValuesAtLastIteration_ = 0;
+  int noValueIterations_ = 0;
+  bool edgeStop_ = false, edgeStuck_ = false;
+
+  // False, counting the model's point x among noValues_ where it lies past a bound: a
+  // point without a value inside the bounds says nothing of their relaxation.
+  bool noValue(const double* x) {
+    for (int j = 0; j < m_.nVars; ++j)
+      if (x[j] < lo_[j] || x[j] > up_[j]) {
+        ++noValues_;
+        break;
+      }
+    return false;
+  }
+
+  // Whether the last kEdgeIterations iterations each cut a step back at a point past a
+  // bound without a value. Within relaxed bounds a column whose power or root ends at
+  // its bound (X^1.5 at X >= 0) steps past it at every iteration once the barrier is
+  // small: a run that had met Ipopt's tolerance (-106.2218 of a 200-column model) at its
+  // 59th iteration cut 3,000 steps back there and ran off to a point breaking its rows.
+  bool stuckAtDomainEdge() {
+    noValueIterations_ = noValues_ > noValuesAtLastIteration_ ? noValueIterations_ + 1 : 0;
+    noValuesAtLastIteration_ = noValues_;
+    return edgeStop_ && noValueIterations_ >= kEdgeIterations;
+  }
 
   // Iterations that move neither the point nor the objective nor the barrier: Ipopt
   // runs on until its cap when the absolute tolerances are out of reach of rounding
@@ -1457,13 +1496,16 @@ void solveFixedPoint(ModelNlp& nlp, bool proven, NlpOutcome& out) {
 // Ipopt's sparse solver (sequential MUMPS) keeps global state: one run at a time.
 std::mutex ipoptMutex;
 
-// One Ipopt run; exactBounds turns off Ipopt's relaxation of the bounds.
+// One Ipopt run; exactBounds turns off Ipopt's relaxation of the bounds. With edgeStuck,
+// a run within relaxed bounds stops once its steps keep meeting points past a bound
+// without a value, and says so there.
 void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
               const std::vector<double>& x0, bool proven, bool exactBounds, NlpOutcome& out,
-              bool* scaledDown = nullptr, bool* rowsSuspect = nullptr) {
+              bool* scaledDown = nullptr, bool* rowsSuspect = nullptr, bool* edgeStuck = nullptr) {
   out = NlpOutcome{};
   if (scaledDown) *scaledDown = false;
   if (rowsSuspect) *rowsSuspect = false;
+  if (edgeStuck) *edgeStuck = false;
   Ipopt::SmartPtr<Ipopt::IpoptApplication> app = new Ipopt::IpoptApplication(false, false);
   configure(*app, m);
   // A polishing run (rows held inward, or the objective scaled to close a proven
@@ -1483,11 +1525,13 @@ void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>
   // A scaled run's rows are of size 1: Ipopt's relaxation of their bounds (1e-8) would
   // be 1e-8 of the row's size in its own units, far past its rounding.
   if (raw->scaled()) app->Options()->SetNumericValue("bound_relax_factor", 0.0);
+  if (edgeStuck && !exactBounds && !raw->scaled()) raw->stopAtDomainEdge();
   if (everyColumnFixed(lo, up)) {
     solveFixedPoint(*raw, proven, out);
     return;
   }
   Ipopt::ApplicationReturnStatus st = app->OptimizeTNLP(nlp);
+  if (edgeStuck) *edgeStuck = raw->edgeStuck();
   if (out.x.empty()) {  // Ipopt stopped before any solution was reported
     const bool numeric = st == Ipopt::Invalid_Number_Detected;
     out.status = numeric ? QORDA_STATUS_NUMERIC : QORDA_STATUS_UNKNOWN2;
@@ -1571,6 +1615,42 @@ void settleWithRowsToOne(Model& m, const std::vector<double>& lo, const std::vec
     out = std::move(again);
 }
 
+// A first run stopped at a domain's edge (runIpopt's edgeStuck) goes on from its point
+// with the bounds exact, where no step leaves the domain; that run stands when it ends
+// solved at a point holding the rows. Else the first run is made again from start to its
+// own end, as it would have run.
+void settleAtDomainEdge(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                        const std::vector<double>& start, const std::vector<int>& bases, bool proven,
+                        NlpOutcome& out, bool* scaledDown, bool* rowsSuspect) {
+  if (out.rc == QORDA_OK && !out.x.empty()) {
+    NlpOutcome exact;
+    runIpopt(m, lo, up, startOffSingularPoints(bases, lo, up, out.x), proven, true, exact, scaledDown,
+             rowsSuspect);
+    if (exact.rc == QORDA_ERR_INTERRUPTED || (solvedStatus(exact.status) && exact.feasible)) {
+      exact.iterations += out.iterations;
+      out = std::move(exact);
+      return;
+    }
+  }
+  if (out.rc == QORDA_ERR_INTERRUPTED) return;
+  const int spent = out.iterations;
+  runIpopt(m, lo, up, start, proven, false, out, scaledDown, rowsSuspect);
+  out.iterations += spent;
+}
+
+// A run within relaxed bounds from start; a proven model's run is settled at a domain's
+// edge where it stops there (settleAtDomainEdge). A local model keeps its run: with the
+// bounds exact, rows that pin a column to its bound leave Ipopt no interior, and
+// restarting such runs only added to their iterations. bases are m's singular bases.
+void runToEdges(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                const std::vector<double>& start, const std::vector<int>& bases, bool proven, NlpOutcome& out,
+                bool* scaledDown = nullptr, bool* rowsSuspect = nullptr) {
+  bool edgeStuck = false;
+  const bool watch = proven && (!bases.empty() || modelHasDomainEdge(m));
+  runIpopt(m, lo, up, start, proven, false, out, scaledDown, rowsSuspect, watch ? &edgeStuck : nullptr);
+  if (edgeStuck) settleAtDomainEdge(m, lo, up, start, bases, proven, out, scaledDown, rowsSuspect);
+}
+
 // A proven optimum reached by a run that scaled its objective down (the gradient at the
 // start past 100) met Ipopt's tolerance scaled up by as much: from Y = 4e7 a valley
 // whose slope of 1.8e-4 lay under it was left at 7073, its optimum 0. A run from the
@@ -1579,7 +1659,7 @@ void settleWithRowsToOne(Model& m, const std::vector<double>& lo, const std::vec
 void confirmScaledOptimum(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                           bool proven, NlpOutcome& out) {
   NlpOutcome again;
-  runIpopt(m, lo, up, out.x, proven, false, again);
+  runToEdges(m, lo, up, out.x, singularBases(m), proven, again);
   const double margin = kStationaryShare * std::max(1.0, std::fabs(out.objective));
   const bool lower = again.feasible && m.objSense * again.objective < m.objSense * out.objective - margin;
   if (again.rc == QORDA_ERR_INTERRUPTED || lower || (solvedStatus(again.status) && again.feasible))
@@ -1596,7 +1676,7 @@ void solveLocalIpopt(Model& m, const std::vector<double>& lo, const std::vector<
     if (lo[j] <= up[j]) inBox[j] = std::clamp(inBox[j], lo[j], up[j]);
   const std::vector<double> start = startOffSingularPoints(bases, lo, up, inBox);
   bool scaledDown = false, rowsSuspect = false;
-  runIpopt(m, lo, up, start, proven, false, out, &scaledDown, &rowsSuspect);
+  runToEdges(m, lo, up, start, bases, proven, out, &scaledDown, &rowsSuspect);
   // Predictor-corrector steps without a line search may cycle (a weighted square held by
   // a bound ran 3000 iterations where the line search took 89): such a run, stopped by
   // Ipopt's own cap rather than the caller's limit, is repeated with the line search.

@@ -33,6 +33,7 @@
 #include "nlp_centre.h"
 #include "nlp_column_units.h"
 #include "nlp_forms.h"
+#include "nlp_norm_squared.h"
 #include "nlp_posynomial.h"
 #include "nlp_repeated.h"
 #include "nlp_flat.h"
@@ -1288,6 +1289,11 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
     return rc;
   // Roots of squares and power products bounded below are solved in equal forms.
   if (int rc = 0; solveEqualForms(m, proven, rc, status, [&](Model& e, bool convex) {
+        return solveNlp(e, convex, status, incumbents);
+      }))
+    return rc;
+  // Norm rows of a convex model are solved squared, where their Hessian is not dense.
+  if (int rc = 0; solveNormRowsSquared(m, proven, rc, status, [&](Model& e, bool convex) {
         return solveNlp(e, convex, status, incumbents);
       }))
     return rc;

@@ -122,14 +122,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         55       1       0    OPTIMAL       254.372       254.372
+         27       1       0    OPTIMAL       254.372       254.372
  
   Global optimal solution found.
   Objective value:                              254.3722
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            55
+  Total solver iterations:                            27
   Elapsed runtime seconds:                          0.20
  
 :   Global optimal solution found.
@@ -137,7 +137,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            55
+  Total solver iterations:                            27
   Elapsed runtime seconds:                          0.20
  
                                 Variable           Value        Reduced Cost
