@@ -107,8 +107,7 @@ bool hasPoint(const ClpSimplex& lp) {
 }
 
 bool verdictHolds(ClpSimplex& lp) {
-  return lp.problemStatus() == 2 && (exactRayHolds(viewOf(lp), rayOf(lp)) || exactDirectionFalls(lp)) &&
-         hasPoint(lp);
+  return lp.problemStatus() == 2 && exactRayHolds(viewOf(lp), rayOf(lp)) && hasPoint(lp);
 }
 
 // The primal simplex on `lp` from the slack basis with Clp's scaling `scaling` (0 none);
@@ -156,7 +155,9 @@ void settleUnboundedness(ClpSimplex& lp, bool& proved) {
     }
     if (verdictHolds(lp)) return;
   }
-  lp.setProblemStatus(4);
+  // No run left a ray that holds: a direction along which the objective falls in exact
+  // arithmetic (rows in units of 1e-6 ended in numeric trouble) and a point settle it.
+  lp.setProblemStatus(exactDirectionFalls(lp) && hasPoint(lp) ? 2 : 4);
 }
 
 }  // namespace qorda

@@ -114,7 +114,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN  19999998.566         0.000
-          1  UNBOUNDED        -1.434         0.000
+          3  UNBOUNDED        -1.434         0.000
  
  
  [Error Code:   82]
