@@ -16,6 +16,8 @@
 
 #include <coin/ClpEventHandler.hpp>
 
+#include "lp_ray.h"
+
 namespace qorda {
 namespace {
 
@@ -34,6 +36,9 @@ struct Room {
   double tolerance = 0.0;
   int openColumn = -1;
   double openSign = 0.0;  // the way it moves: +1 up, -1 down
+  // A column (row) with an open side whose reduced cost (dual) is within the duals'
+  // rounding, 0 included: noise, or a ray of slope 1e-9 that their rounding hides or turns.
+  bool doubt = false;
 };
 
 // The objective's fall of a quantity at v within [lo, up] whose cost per unit (in the
@@ -51,10 +56,18 @@ double largestDual(const ClpSimplex& lp) {
   return largest;
 }
 
+// The size at which dual i rounds: that of the largest dual, but a row whose slack is
+// basic has the dual 0 by its basis, and only what is left of it counts (a row of
+// coefficient 3e4 and dual 0 beside a dual of 704 would otherwise call a reduced cost
+// of -1.4e-9 against a cost of 0.014 rounding, and an unbounded model optimal).
+double dualRounding(const ClpSimplex& lp, int i, double yScale) {
+  return lp.getRowStatus(i) == ClpSimplex::basic ? std::fabs(lp.dualRowSolution()[i]) : yScale;
+}
+
 // The room the columns leave. A basic column's reduced cost is 0 by its basis; every
 // other one is taken again from the model's coefficients, c_j - sum_i a_ij y_i, one
-// within kRounding of its terms (each dual counted at the largest dual's size, the
-// rounding of the duals) being 0.
+// within kRounding of its terms (each dual of a nonbasic row counted at the largest dual's
+// size, the rounding of the duals) being 0.
 void columnRoom(const ClpSimplex& lp, double dir, bool countBasic, Room& room, double& size) {
   const CoinPackedMatrix& a = *lp.matrix();
   const CoinBigIndex* start = a.getVectorStarts();
@@ -73,10 +86,14 @@ void columnRoom(const ClpSimplex& lp, double dir, bool countBasic, Room& room, d
     double dot = 0.0, terms = std::fabs(c[j]);
     for (CoinBigIndex k = start[j]; k < start[j] + length[j]; ++k) {
       dot += value[k] * y[row[k]];
-      terms += std::fabs(value[k]) * yScale;
+      terms += std::fabs(value[k]) * dualRounding(lp, row[k], yScale);
     }
     double d = dir * (c[j] - dot);
-    if (std::fabs(d) <= kRounding * terms) d = 0.0;
+    if (std::fabs(d) <= kRounding * terms) {
+      const double lo = lp.columnLower()[j], up = lp.columnUpper()[j];
+      if (lo <= -kOpen || up >= kOpen) room.doubt = true;
+      d = 0.0;
+    }
     const double fall = fallOf(d, x[j], lp.columnLower()[j], lp.columnUpper()[j]);
     if (fall == kInfinite && room.openColumn < 0) {
       room.openColumn = j;
@@ -95,7 +112,9 @@ void rowRoom(const ClpSimplex& lp, double dir, Room& room) {
   const double largest = largestDual(lp);
   for (int i = 0; i < lp.numberRows(); ++i) {
     if (lp.getRowStatus(i) == ClpSimplex::basic) continue;
-    const double d = std::fabs(y[i]) <= kRounding * largest ? 0.0 : dir * y[i];
+    const bool rounding = std::fabs(y[i]) <= kRounding * largest;
+    if (rounding && (lp.rowLower()[i] <= -kOpen || lp.rowUpper()[i] >= kOpen)) room.doubt = true;
+    const double d = rounding ? 0.0 : dir * y[i];
     room.fall += fallOf(d, r[i], lp.rowLower()[i], lp.rowUpper()[i]);
   }
 }
@@ -221,12 +240,21 @@ bool claimRoomHolds(const ClpSimplex& lp, bool countBasic) {
 
 namespace {
 
+// An answer whose duals leave no room but for a doubtful column (Room::doubt) is
+// unbounded when a direction along which the objective falls exists in exact arithmetic
+// (a reduced cost of 0.006 on the right side, on a column of cost 1.9e6 in rows of 1.5e9,
+// hid a ray of slope 1e-9 of the costs); true, the answer settled either way.
+bool settleDoubt(ClpSimplex& lp, const Room& room) {
+  if (room.doubt && exactDirectionFalls(lp)) lp.setProblemStatus(2);
+  return true;
+}
+
 // Whether the answer after a pass is settled: Clp's own verdict other than an optimum,
 // an optimum whose duals leave no room, or a ray (problem status 2).
 bool settledAfterPass(ClpSimplex& lp) {
   if (lp.problemStatus() != 0) return true;  // Clp's own verdict on the model
   const Room room = roomOf(lp);
-  if (room.fall <= room.tolerance) return true;
+  if (room.fall <= room.tolerance) return settleDoubt(lp, room);
   if (room.openColumn >= 0 && rayFound(lp)) {
     lp.setProblemStatus(2);
     return true;
@@ -290,7 +318,7 @@ bool primalFromRangeBasis(ClpSimplex& lp) {
 bool settleOptimalClaim(ClpSimplex& lp) {
   if (lp.problemStatus() != 0) return true;
   Room room = roomOf(lp);
-  if (room.fall <= room.tolerance) return true;
+  if (room.fall <= room.tolerance) return settleDoubt(lp, room);
   for (double tol : kTighterDual) {
     primalAt(lp, std::min(tol, lp.dualTolerance()));
     if (settledAfterPass(lp)) return true;
@@ -304,7 +332,14 @@ bool settleOptimalClaim(ClpSimplex& lp) {
   if (settledAfterPass(lp)) return true;
   // Costs of 1e-12 beside columns of ranges to 3.4e8 leave reduced costs below every
   // dual tolerance: the basis of a copy measured in the columns' ranges settles them.
-  return primalFromRangeBasis(lp) && settledAfterPass(lp);
+  if (primalFromRangeBasis(lp) && settledAfterPass(lp)) return true;
+  // The duals still leave the objective room to fall: a direction along which it falls
+  // in exact arithmetic on the model's coefficients settles the model as unbounded.
+  if (lp.problemStatus() == 0 && exactDirectionFalls(lp)) {
+    lp.setProblemStatus(2);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace qorda

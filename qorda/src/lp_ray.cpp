@@ -11,6 +11,7 @@
 
 #include <coin/ClpEventHandler.hpp>
 
+#include "exact_direction_lp.h"
 #include "gop_ray_exact.h"
 #include "lp_verdict.h"
 #include "tiny_rows.h"
@@ -26,6 +27,8 @@ constexpr double kOpen = 1e30;  // Clp's bounds at or past this are none
 constexpr double kUlps = 8 * std::numeric_limits<double>::epsilon();  // rounding of a sum's terms
 // Past this many nonzeros the rows are read in doubles (rayHolds), not in fractions.
 constexpr CoinBigIndex kExactNonzeros = 20000;
+// Past this many nonzeros no direction LP is solved in fractions.
+constexpr CoinBigIndex kExactLpNonzeros = 1000;
 
 // The model as the exact reading of directions wants it: rows with the sign each
 // rate must keep, columns with the way each may move.
@@ -133,6 +136,15 @@ bool exactRayHolds(const LpView& lp, const std::vector<double>& dx) {
   return false;
 }
 
+bool exactDirectionFalls(const ClpSimplex& lp) {
+  if (lp.matrix()->getNumElements() > kExactLpNonzeros) return false;
+  const DirectionLp exact = directionLpOf(viewOf(lp));
+  std::vector<Rational> d;
+  Rational fall;
+  if (solveDirectionLpExactly(exact, d, fall) != ExactLp::kSolved || fall >= 0) return false;
+  return keepsEverything(exact, d);
+}
+
 void settleUnboundedness(ClpSimplex& lp, bool& proved) {
   if (lp.problemStatus() != 2 || verdictHolds(lp)) return;
   for (const int scaling : {0, 3}) {
@@ -143,7 +155,9 @@ void settleUnboundedness(ClpSimplex& lp, bool& proved) {
     }
     if (verdictHolds(lp)) return;
   }
-  lp.setProblemStatus(4);
+  // No run left a ray that holds: a direction along which the objective falls in exact
+  // arithmetic (rows in units of 1e-6 ended in numeric trouble) and a point settle it.
+  lp.setProblemStatus(exactDirectionFalls(lp) && hasPoint(lp) ? 2 : 4);
 }
 
 }  // namespace qorda

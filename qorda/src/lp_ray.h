@@ -17,13 +17,21 @@ namespace qorda {
 // rounding of its terms.
 QORDA_INTERNAL bool exactRayHolds(const LpView& lp, const std::vector<double>& dx);
 
+// Whether a direction along which the objective of `lp` falls without end exists in
+// exact arithmetic on the model's own coefficients: the direction LP (steps within
+// [-1, 1], every row's rate and column's way kept) solved in fractions
+// (solveDirectionLpExactly), its least rate below 0 by more than the rounding of its
+// terms. False past its size limit. Clp's tolerances in scaled units neither hide such
+// a ray (a slope of 1e-7 of the costs) nor invent one.
+QORDA_INTERNAL bool exactDirectionFalls(const ClpSimplex& lp);
+
 // Settles Clp's verdict of an unbounded objective (problem status 2) of `lp`: it stands
 // when a ray of the run holds (exactRayHolds) and a point holds every row and bound in
 // its own units (the run's point, or that of a cost-free copy). Else the model is solved
 // again by the primal simplex from the slack basis, unscaled and then scaled, and only a
 // checked verdict is kept: a checked ray, or an answer Clp calls optimal (`proved` then
-// says whether its duals prove it, settleOptimalClaim); with neither the verdict becomes
-// problem status 4, no answer.
+// says whether its duals prove it, settleOptimalClaim); with neither it stands on the
+// exact direction LP (exactDirectionFalls) and a point, else becomes problem status 4.
 QORDA_INTERNAL void settleUnboundedness(ClpSimplex& lp, bool& proved);
 
 }  // namespace qorda
