@@ -40,23 +40,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        102       1       0    OPTIMAL        -2.559        -2.559
+         32       1       0    OPTIMAL        -2.559        -2.559
  
   Global optimal solution found.
   Objective value:                             -2.559295
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                           102
-  Elapsed runtime seconds:                          0.41
+  Total solver iterations:                            32
+  Elapsed runtime seconds:                          0.03
  
 :   Global optimal solution found.
   Objective value:                             -2.559295
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                           102
-  Elapsed runtime seconds:                          0.41
+  Total solver iterations:                            32
+  Elapsed runtime seconds:                          0.03
  
                                 Variable           Value        Reduced Cost
                                    X( 1)       0.2031900E-01       0.4474093E-08
@@ -100,14 +100,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN      -306.145       250.648
-        108    OPTIMAL        -2.559         0.000
+          1    UNKNOWN        -0.905         0.157
+         35    OPTIMAL        -2.559         0.000
  
   Global optimal solution found.
   Objective value:                             -2.559295
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           108
-  Elapsed runtime seconds:                          0.49
+  Total solver iterations:                            35
+  Elapsed runtime seconds:                          0.05
  
 : 
 === a norm row active, each way round: its dual price is the root row's

@@ -230,15 +230,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         26       1       0    OPTIMAL        -0.419        -0.419
+         15       1       0    OPTIMAL        -0.419        -0.419
  
   Global optimal solution found.
   Objective value:                            -0.4189083
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            26
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                            15
+  Elapsed runtime seconds:                          0.02
  
 : 
 === a sum of exponentials with a budget

@@ -174,14 +174,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-       1111       1       0    OPTIMAL         2.969         2.969
+          6       1       0    OPTIMAL         2.969         2.969
  
   Global optimal solution found.
   Objective value:                              2.968750
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                          1111
-  Elapsed runtime seconds:                          0.83
+  Total solver iterations:                             6
+  Elapsed runtime seconds:                          0.03
  
 : 

@@ -166,7 +166,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          17       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        216       6       0    OPTIMAL        -0.396        -0.396
+        227       6       0    OPTIMAL        -0.396        -0.396
  
  Running dual solver...
   Global optimal solution found.
@@ -174,8 +174,8 @@ QUIT
   Objective bound:                            -0.3960000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               5
-  Total solver iterations:                           216
-  Elapsed runtime seconds:                          0.98
+  Total solver iterations:                           227
+  Elapsed runtime seconds:                          0.08
   Model is convex SDP.
  
 : 
@@ -205,7 +205,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        298      12       0    OPTIMAL       -27.085       -27.085
+        317      12       0    OPTIMAL       -27.085       -27.085
  
  Running dual solver...
   Global optimal solution found.
@@ -213,8 +213,8 @@ QUIT
   Objective bound:                             -27.08500
   Infeasibilities:                             0.0000000
   Extended solver steps:                              11
-  Total solver iterations:                           298
-  Elapsed runtime seconds:                          1.13
+  Total solver iterations:                           317
+  Elapsed runtime seconds:                          0.13
   Model is convex SDP.
  
 : 

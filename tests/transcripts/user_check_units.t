@@ -243,15 +243,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         46       1       0    OPTIMAL         2.086         2.086
+          8       1       0    OPTIMAL         2.086         2.086
  
   Global optimal solution found.
   Objective value:                              2.086436
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Best multistart solution found at step:              2
-  Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.10
+  Best multistart solution found at step:              1
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.02
  
 : 
 === proportional allocation over prices of 1e-2 to 1e3
