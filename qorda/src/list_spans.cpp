@@ -42,9 +42,7 @@ std::size_t operandCount(const int* code, int length) {
   for (int ip = 0; ip < length; ++ip) {
     const int op = code[ip];
     if (op == OP_NOOP) continue;
-    if (op == OP_MARK || op == OP_PUSHNUM || op == OP_PUSHVAR || op == OP_PUSHRNDV ||
-        arityOf(op) == kArityOperand)
-      ++ip;
+    if (takesOperand(op)) ++ip;
     if (op != OP_MARK) ++n;
   }
   return n;

@@ -34,10 +34,6 @@ constexpr int kQuadraticSize = 0;
 // Exponents past this are not taken (a coefficient of 1e-300 is no size).
 constexpr int kMostExponent = 200;
 
-bool takesOperand(int op) {
-  return op == OP_MARK || op == OP_PUSHNUM || op == OP_PUSHVAR || op == OP_PUSHRNDV || arityOf(op) == kArityOperand;
-}
-
 // A list walked word by word: a coefficient written beside a column (c * X or X * c)
 // is told to `coefficient`, every other reading of a column to `column`, every other
 // word to `word` (with its operand, if any).

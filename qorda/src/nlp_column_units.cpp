@@ -179,9 +179,7 @@ std::vector<int> rewrittenList(const int* code, int length, const std::vector<in
   for (int ip = 0; ip < length; ++ip) {
     const int op = code[ip];
     out.push_back(op);
-    const bool operand = op == OP_MARK || op == OP_PUSHNUM || op == OP_PUSHVAR || op == OP_PUSHRNDV ||
-                         (op != OP_NOOP && arityOf(op) == kArityOperand);
-    if (!operand || ip + 1 >= length) continue;
+    if (!takesOperand(op) || ip + 1 >= length) continue;
     const int w = code[++ip];
     out.push_back(w);
     if (op == OP_PUSHVAR && w >= 0 && static_cast<std::size_t>(w) < unitNumber.size() && unitNumber[w] >= 0)

@@ -56,6 +56,12 @@ constexpr int arityOf(int code) {
   return (code < kOpFirst || code > kOpLast) ? kArityUnsupported : kArity[code - kOpFirst];
 }
 
+// Whether a code is followed by an operand word: a number's or a column's index, a
+// marker's, or the count of arguments a code of many takes.
+constexpr bool takesOperand(int op) {
+  return op == OP_MARK || op == OP_PUSHNUM || op == OP_PUSHVAR || op == OP_PUSHRNDV || arityOf(op) == kArityOperand;
+}
+
 }  // namespace qorda
 
 #endif
