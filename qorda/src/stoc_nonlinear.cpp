@@ -28,11 +28,6 @@ constexpr int kParLinearize = 2514;
 constexpr int kParMethod = 6605;  // the stochastic solve method; 7 the global strategy
 constexpr int kMethodGlobal = 7;
 
-bool takesOperand(int op) {
-  return arityOf(op) == kArityOperand || op == OP_PUSHNUM || op == OP_PUSHVAR ||
-         op == OP_MARK || op == OP_PUSHRNDV;
-}
-
 // The lists of the equivalent under construction; each scenario's random values are
 // appended to the numbers once, when a list first needs them.
 struct Lists {
