@@ -1,5 +1,5 @@
 # Semidefinite forms of quadratic problems, each against a closed form from outside zolma;
-# the ratio to it prints 1.000000 for a claim within 1e-7.
+# the ratio to it is printed to six decimals (1.000000).
 # Trust region (MIN x'Ax + 2b'x over |x| <= 1 as Y = [X x; x' 1] PSD, trace X <= 1, exact
 # by the S-lemma): A = diag(-2, 1), b = (1, 0); the secular equation (A + lI)x = -b with
 # |x| = 1 and l >= 2 gives l = 3, x = (-1, 0), value -2 - 2 = -4.
