@@ -177,11 +177,15 @@ void applyStep(const SdpProblem& p, const Unknowns& u, const std::vector<std::ve
 
 // The least-norm Gauss-Newton step: J step = -t solved by LAPACK's SVD (the Jacobian
 // becomes singular towards a certificate on the cone's boundary, and the normal
-// equations would square that); empty when LAPACK fails.
-constexpr double kSingular = 1e-15;
+// equations would square that), its singular values below rcond times the largest
+// taken as 0; empty when LAPACK fails. Near such a certificate the traces are
+// quadratic in the distance along the directions of small singular values: a step
+// along them computed from the traces' rounding goes far off, so steps that leave out
+// more of them are tried too.
+constexpr double kSingular[] = {1e-15, 1e-11, 1e-7, 1e-4};
 
 std::vector<double> stepOf(const std::vector<double>& j, size_t rows, size_t cols,
-                           const std::vector<double>& t) {
+                           const std::vector<double>& t, double rcond) {
   const int m = static_cast<int>(rows), n = static_cast<int>(cols), one = 1;
   const int ld = std::max(m, n);
   std::vector<double> a(rows * cols), b(static_cast<size_t>(ld), 0.0), sv(std::min(rows, cols) + 1);
@@ -190,13 +194,13 @@ std::vector<double> stepOf(const std::vector<double>& j, size_t rows, size_t col
   for (size_t r = 0; r < rows; ++r) b[r] = -t[r];
   int rank = 0, info = 0, lwork = -1, liwork = 0;
   double query = 0.0;
-  dgelsd_(&m, &n, &one, a.data(), &m, b.data(), &ld, sv.data(), &kSingular, &rank, &query, &lwork,
+  dgelsd_(&m, &n, &one, a.data(), &m, b.data(), &ld, sv.data(), &rcond, &rank, &query, &lwork,
           &liwork, &info);
   if (info != 0) return {};
   lwork = static_cast<int>(query) + 1;
   std::vector<double> work(static_cast<size_t>(lwork));
   std::vector<int> iwork(static_cast<size_t>(std::max(1, 32 * (m + n) + 64)) * 8);
-  dgelsd_(&m, &n, &one, a.data(), &m, b.data(), &ld, sv.data(), &kSingular, &rank, work.data(),
+  dgelsd_(&m, &n, &one, a.data(), &m, b.data(), &ld, sv.data(), &rcond, &rank, work.data(),
           &lwork, iwork.data(), &info);
   if (info != 0) return {};
   b.resize(cols);
@@ -247,23 +251,30 @@ bool refineDual(const SdpProblem& p, const std::vector<std::vector<double>>& y,
   double worst = worstTrace(p, d, terms, vars, t);
   for (int step = 0; step < kSteps && worst > 0.0; ++step) {
     const std::vector<double> j = jacobian(p, d, u, terms, vars);
-    const std::vector<double> s = stepOf(j, vars.size(), u.count, t);
-    if (s.empty()) break;
-    // The full step, and twice it (at a root where the Jacobian vanishes in a direction
-    // the step goes half the way there), the better of the two; then shorter ones.
     bool better = false;
-    for (double scale : {2.0, 1.0, 0.5, 0.25, 0.125, 0.0625}) {
-      FactoredDual next = d;
-      applyStep(p, u, kept, s, scale, next);
-      std::vector<double> nt;
-      const double w = worstTrace(p, next, terms, vars, nt);
-      if (w < worst) {
-        d = std::move(next);
-        t = std::move(nt);
-        worst = w;
-        better = true;
+    FactoredDual best;
+    std::vector<double> bestTraces;
+    for (double rcond : kSingular) {
+      const std::vector<double> s = stepOf(j, vars.size(), u.count, t, rcond);
+      if (s.empty()) continue;
+      // The full step, twice it (at a root where the Jacobian vanishes in a direction
+      // the step goes half the way there) and shorter ones: the best of them.
+      for (double scale : {2.0, 1.0, 0.5, 0.25, 0.125}) {
+        FactoredDual next = d;
+        applyStep(p, u, kept, s, scale, next);
+        std::vector<double> nt;
+        const double w = worstTrace(p, next, terms, vars, nt);
+        if (w < worst) {
+          best = std::move(next);
+          bestTraces = std::move(nt);
+          worst = w;
+          better = true;
+        }
       }
-      if (better && scale < 2.0) break;
+    }
+    if (better) {
+      d = std::move(best);
+      t = std::move(bestTraces);
     }
     if (!better) break;
   }
