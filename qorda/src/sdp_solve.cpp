@@ -24,6 +24,7 @@
 #include "sdp_eliminate.h"
 #include "sdp_equilibrate.h"
 #include "sdp_face.h"
+#include "sdp_farkas.h"
 #include "sdp_face_optimum.h"
 #include "sdp_landing.h"
 #include "sdp_limit_spent.h"
@@ -1091,6 +1092,7 @@ int solveSdp(Model& m, int& status) {
   if (o.rc == QORDA_ERR_ITERATION_LIMIT && !userLimit(m)) o.rc = QORDA_ERR_NUMERIC;
   // Runs that proved nothing may still face rows that leave no point on their own.
   settleByLinearRows(m, o);
+  if (const LoadedModule<SdpModule>& lm = sdpModule(); lm.table) settleByFarkas(m, *lm.table, o);
   limitSpentUnproven(m, o);
   holdAnswerAsWritten(m, o);
   landAnswerPoint(m, o);
