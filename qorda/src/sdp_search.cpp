@@ -31,6 +31,7 @@
 #include "sdp_search_line.h"
 #include "sdp_whole_claim.h"
 #include "sdp_sizes.h"
+#include "sdp_whole_audit.h"
 #include "sdp_whole_face.h"
 #include "sdp_whole_miss.h"
 #include "sdp_whole_relaxation.h"
@@ -980,11 +981,13 @@ int solveSdpMip(Model& m, int& status) {
                              });
   // Relaxations that ran off have no optimum to settle the search by.
   const int settled = memory.ranOff ? searched : settleByWholeRelaxation(m, searched, status);
-  const int rc = settleByHeldWholes(m, settled, status);
+  const int held = settleByHeldWholes(m, settled, status);
   // The point is moved onto its matrices' faces where it misses their cones, and its
   // infeasibility counts what miss remains, not its rows' alone.
   storeWholePointOnFace(m, status);
   storeMatricesMiss(m);
+  // The answer as the report reads it, each row and matrix against its own size.
+  const int rc = auditWholeAnswer(m, held, status);
   // A search that ends with a point but no bound (relaxations that ran off, nodes left
   // open) proved neither an optimum nor that the model is unbounded: its point stands
   // as a feasible one, and the run says why (the step limit's code with the open gap's
