@@ -27,6 +27,7 @@
 #include "sdp_pool.h"
 #include "sdp_ray.h"
 #include "sdp_ray_cone.h"
+#include "sdp_ray_steps.h"
 #include "sdp_search_fallback.h"
 #include "sdp_search_line.h"
 #include "sdp_whole_claim.h"
@@ -197,8 +198,9 @@ bool wholeSteps(const Model& m, const std::vector<double>& d, double largest, st
 
 // The candidates for the integer columns' whole steps of a ray whose direction is d:
 // none moving where d moves no integer column; else d's parts rounded (wholeSteps),
-// then each integer column that d moves, alone by a step of 1 in d's sense, the
-// largest first (at most kMostSteps of them).
+// d's proportions as fractions (rationalSteps), the directions of the integer columns
+// its rows leave free (freeWholeSteps), then each integer column that d moves,
+// alone by a step of 1 in d's sense, the largest first (at most kMostSteps of them).
 std::vector<std::vector<double>> stepCandidates(const Model& m, const std::vector<double>& d) {
   double integers = 0.0;
   std::vector<int> moved;
@@ -212,8 +214,12 @@ std::vector<std::vector<double>> stepCandidates(const Model& m, const std::vecto
     out.assign(1, std::vector<double>(m.nVars, 0.0));
     return out;
   }
-  std::vector<double> w;
+  std::vector<double> w, fraction;
   if (wholeSteps(m, d, integers, w)) out.push_back(w);
+  // Proportions of long whole steps (211 : 137), read as fractions.
+  if (rationalSteps(m, d, fraction) && fraction != w) out.push_back(std::move(fraction));
+  for (std::vector<double>& free : freeWholeSteps(m, d))
+    if (std::find(out.begin(), out.end(), free) == out.end()) out.push_back(std::move(free));
   std::erase_if(moved, [&](int j) { return !(std::fabs(d[j]) > 1e-3 * integers); });
   std::sort(moved.begin(), moved.end(),
             [&](int a, int b) { return std::fabs(d[a]) > std::fabs(d[b]); });
@@ -839,6 +845,39 @@ void seekRayWhenFalling(Model& m, SearchMemory& memory, const NlpOutcome& out) {
   if (!integerRay(m, memory.ray.step)) memory.ray.step.clear();
 }
 
+// A relaxation that ends without an answer in a box open on a side of an integer column
+// may be running off along a ray of whole steps that no run proves (its runs stop far
+// out, none proven unbounded): the ray is looked for once (integerRay), under the
+// model's own objective. Six free whole columns so ran on past 300 s without one. With
+// a ray found, the point of the model with its integer columns held at the whole values
+// of the box nearest 0 proves the model unbounded at once where there is one (out then
+// holds it, one step along the ray; true); the node's far point holds none, and the
+// search for a whole point of the rows alone took 15 nodes where 0 was one.
+bool seekRayWhenRunningOff(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                           SearchMemory& memory, NlpOutcome& out) {
+  if (memory.ray.sought || memory.bounded || out.rc != QORDA_ERR_NUMERIC || !openInteger(m, lo, up) ||
+      !modelObjective(m, memory.objective) || out.x.size() != static_cast<size_t>(m.nVars))
+    return false;
+  memory.ray.sought = true;
+  if (!integerRay(m, memory.ray.step)) {
+    memory.ray.step.clear();
+    return false;
+  }
+  NlpOutcome probe;
+  probe.x = out.x;
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j])) probe.x[j] = std::clamp(0.0, wholeLower(lo[j]), wholeUpper(up[j]));
+  probe.feasible = true;
+  probe.status = QORDA_STATUS_FEASIBLE;
+  probe.iterations = out.iterations;
+  if (!unboundedAt(m, lo, up, memory.ray.step, probe)) {
+    out.iterations = probe.iterations;
+    return false;
+  }
+  out = std::move(probe);
+  return true;
+}
+
 // A node of a search that knows a ray of whole steps: the model is unbounded as soon as
 // it has a whole point, so the node's relaxation looks for a point of its rows alone
 // (its objective set aside), whole where its integer columns are (holdWholeValues,
@@ -900,6 +939,7 @@ void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double
   }
   relaxNode(m, lo, up, out);
   memory.bounded = memory.bounded || modelRelaxationBounded(m, lo, up, memory.objective, out);
+  if (seekRayWhenRunningOff(m, lo, up, memory, out)) return;
   searchLineWhereFailed(m, lo, up, memory, out);
   giveUpRunningOff(m, lo, up, memory, out);
   if (out.x.size() == static_cast<size_t>(m.nVars)) {
