@@ -19,8 +19,10 @@ namespace {
 constexpr double kFlatShare = 1e-6;
 // A row the direction keeps: its rate within this share of the size of its terms.
 constexpr double kKeptRate = 1e-6;
-// A proportion's fraction lies within this share of it.
-constexpr double kFractionShare = 1e-9;
+// A proportion's fraction lies within this share of it: the rounding of the data's
+// doubles, not more (a fraction of 1e-9 read 6329 / 627000 as 1254 / 124231, a
+// direction that misses its row by 1e-4 a step).
+constexpr double kFractionShare = 1e-13;
 // The largest denominator of a proportion, and of their common one: the longest whole
 // step looked for.
 constexpr long long kMostDenominator = 1000000;

@@ -332,13 +332,37 @@ bool roundedRay(const Model& m, const std::vector<double>& d, const std::vector<
   return false;
 }
 
+// The directions of the integer columns that the linear rows leave free with every
+// other column still but those an equality row then sets (freeWholeSteps from a
+// direction moving each integer column), each checked by rayHolds. The relaxation over
+// directions has no interior point where a capped trace holds every matrix at 0 along
+// any ray, and its run ends without one: four free whole columns tied to the matrix's
+// entries so ran on past 60 s.
+bool rayOfRowsAlone(const Model& m, std::vector<double>& step) {
+  std::vector<double> d(m.nVars, 0.0);
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j])) d[j] = 1.0;
+  for (std::vector<double>& w : freeWholeSteps(m, d)) {
+    // Every other column still first: an equality row's rounding along the whole steps
+    // (5.8e-13 of M21 for steps of 627000 and 6329) would move a matrix off its
+    // diagonal alone, out of the cone.
+    if (!rayHolds(m, w)) settleByEqualities(m, w);
+    if (rayHolds(m, w)) {
+      step = std::move(w);
+      return true;
+    }
+  }
+  return false;
+}
+
 // A ray of the model whose integer columns move by whole numbers (none, or steps of
 // whole numbers): a run of the relaxation over directions suggests the steps
 // (stepCandidates), and a second run with each candidate held finds and checks the
-// ray (rayWithSteps), the first that holds serving.
+// ray (rayWithSteps), the first that holds serving; else the directions the rows
+// alone leave free (rayOfRowsAlone).
 bool integerRay(Model& m, std::vector<double>& step) {
   std::vector<double> d;
-  if (!directionRun(m, nullptr, 1.0, d, true)) return false;
+  if (!directionRun(m, nullptr, 1.0, d, true)) return rayOfRowsAlone(m, step);
   double integers = 0.0;
   for (int j = 0; j < m.nVars; ++j)
     if (isIntegerType(m.varType[j])) integers = std::max(integers, std::fabs(d[j]));
@@ -346,7 +370,7 @@ bool integerRay(Model& m, std::vector<double>& step) {
   const double reach = integers > kRayRate * size ? 2.0 * size / integers : 1.0;
   for (const std::vector<double>& w : stepCandidates(m, d))
     if (rayWithSteps(m, w, reach, step) || roundedRay(m, d, w, step)) return true;
-  return false;
+  return rayOfRowsAlone(m, step);
 }
 
 // A node whose relaxation is proven unbounded at whole values v of its integer columns,
