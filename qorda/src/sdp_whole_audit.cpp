@@ -163,7 +163,8 @@ bool wholePointHoldsOwn(const Model& m, const std::vector<double>& x) { return h
 int auditWholeAnswer(Model& m, int rc, int& status) {
   Solution& s = m.sol;
   if (!s.haveMip || (rc != QORDA_OK && rc != QORDA_ERR_STEP_LIMIT) ||
-      (status != QORDA_STATUS_OPTIMAL && status != QORDA_STATUS_FEASIBLE) || holdsOwn(m, s.mx))
+      (status != QORDA_STATUS_OPTIMAL && status != QORDA_STATUS_FEASIBLE) || hasSetsOrSemicontinuous(m) ||
+      holdsOwn(m, s.mx))
     return rc;
   const double searched = std::fabs(s.mipBound) < kInf ? m.objSense * s.mipBound : std::nan("");
   NlpOutcome held;

@@ -25,6 +25,7 @@ bool wholePointHoldsOwn(const Model& m, const std::vector<double>& x);
 // point's whole values, claimed where its value meets the search's bound or the
 // relaxation's over the model's box within a claim's share; else stored as a point
 // without a claim; else, with no point that holds the model, dropped (numerical error).
+// Models with sets or semicontinuous columns are left as the search ends them.
 // Returns the search's code, changed where the answer is.
 int auditWholeAnswer(Model& m, int rc, int& status);
 
