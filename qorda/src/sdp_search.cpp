@@ -27,10 +27,12 @@
 #include "sdp_pool.h"
 #include "sdp_ray.h"
 #include "sdp_ray_cone.h"
+#include "sdp_ray_steps.h"
 #include "sdp_search_fallback.h"
 #include "sdp_search_line.h"
 #include "sdp_whole_claim.h"
 #include "sdp_sizes.h"
+#include "sdp_whole_audit.h"
 #include "sdp_whole_face.h"
 #include "sdp_whole_miss.h"
 #include "sdp_whole_relaxation.h"
@@ -196,8 +198,9 @@ bool wholeSteps(const Model& m, const std::vector<double>& d, double largest, st
 
 // The candidates for the integer columns' whole steps of a ray whose direction is d:
 // none moving where d moves no integer column; else d's parts rounded (wholeSteps),
-// then each integer column that d moves, alone by a step of 1 in d's sense, the
-// largest first (at most kMostSteps of them).
+// d's proportions as fractions (rationalSteps), the directions of the integer columns
+// its rows leave free (freeWholeSteps), then each integer column that d moves,
+// alone by a step of 1 in d's sense, the largest first (at most kMostSteps of them).
 std::vector<std::vector<double>> stepCandidates(const Model& m, const std::vector<double>& d) {
   double integers = 0.0;
   std::vector<int> moved;
@@ -211,8 +214,12 @@ std::vector<std::vector<double>> stepCandidates(const Model& m, const std::vecto
     out.assign(1, std::vector<double>(m.nVars, 0.0));
     return out;
   }
-  std::vector<double> w;
+  std::vector<double> w, fraction;
   if (wholeSteps(m, d, integers, w)) out.push_back(w);
+  // Proportions of long whole steps (211 : 137), read as fractions.
+  if (rationalSteps(m, d, fraction) && fraction != w) out.push_back(std::move(fraction));
+  for (std::vector<double>& free : freeWholeSteps(m, d))
+    if (std::find(out.begin(), out.end(), free) == out.end()) out.push_back(std::move(free));
   std::erase_if(moved, [&](int j) { return !(std::fabs(d[j]) > 1e-3 * integers); });
   std::sort(moved.begin(), moved.end(),
             [&](int a, int b) { return std::fabs(d[a]) > std::fabs(d[b]); });
@@ -325,13 +332,37 @@ bool roundedRay(const Model& m, const std::vector<double>& d, const std::vector<
   return false;
 }
 
+// The directions of the integer columns that the linear rows leave free with every
+// other column still but those an equality row then sets (freeWholeSteps from a
+// direction moving each integer column), each checked by rayHolds. The relaxation over
+// directions has no interior point where a capped trace holds every matrix at 0 along
+// any ray, and its run ends without one: four free whole columns tied to the matrix's
+// entries so ran on past 60 s.
+bool rayOfRowsAlone(const Model& m, std::vector<double>& step) {
+  std::vector<double> d(m.nVars, 0.0);
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j])) d[j] = 1.0;
+  for (std::vector<double>& w : freeWholeSteps(m, d)) {
+    // Every other column still first: an equality row's rounding along the whole steps
+    // (5.8e-13 of M21 for steps of 627000 and 6329) would move a matrix off its
+    // diagonal alone, out of the cone.
+    if (!rayHolds(m, w)) settleByEqualities(m, w);
+    if (rayHolds(m, w)) {
+      step = std::move(w);
+      return true;
+    }
+  }
+  return false;
+}
+
 // A ray of the model whose integer columns move by whole numbers (none, or steps of
 // whole numbers): a run of the relaxation over directions suggests the steps
 // (stepCandidates), and a second run with each candidate held finds and checks the
-// ray (rayWithSteps), the first that holds serving.
+// ray (rayWithSteps), the first that holds serving; else the directions the rows
+// alone leave free (rayOfRowsAlone).
 bool integerRay(Model& m, std::vector<double>& step) {
   std::vector<double> d;
-  if (!directionRun(m, nullptr, 1.0, d, true)) return false;
+  if (!directionRun(m, nullptr, 1.0, d, true)) return rayOfRowsAlone(m, step);
   double integers = 0.0;
   for (int j = 0; j < m.nVars; ++j)
     if (isIntegerType(m.varType[j])) integers = std::max(integers, std::fabs(d[j]));
@@ -339,7 +370,7 @@ bool integerRay(Model& m, std::vector<double>& step) {
   const double reach = integers > kRayRate * size ? 2.0 * size / integers : 1.0;
   for (const std::vector<double>& w : stepCandidates(m, d))
     if (rayWithSteps(m, w, reach, step) || roundedRay(m, d, w, step)) return true;
-  return false;
+  return rayOfRowsAlone(m, step);
 }
 
 // A node whose relaxation is proven unbounded at whole values v of its integer columns,
@@ -838,6 +869,39 @@ void seekRayWhenFalling(Model& m, SearchMemory& memory, const NlpOutcome& out) {
   if (!integerRay(m, memory.ray.step)) memory.ray.step.clear();
 }
 
+// A relaxation that ends without an answer in a box open on a side of an integer column
+// may be running off along a ray of whole steps that no run proves (its runs stop far
+// out, none proven unbounded): the ray is looked for once (integerRay), under the
+// model's own objective. Six free whole columns so ran on past 300 s without one. With
+// a ray found, the point of the model with its integer columns held at the whole values
+// of the box nearest 0 proves the model unbounded at once where there is one (out then
+// holds it, one step along the ray; true); the node's far point holds none, and the
+// search for a whole point of the rows alone took 15 nodes where 0 was one.
+bool seekRayWhenRunningOff(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                           SearchMemory& memory, NlpOutcome& out) {
+  if (memory.ray.sought || memory.bounded || out.rc != QORDA_ERR_NUMERIC || !openInteger(m, lo, up) ||
+      !modelObjective(m, memory.objective) || out.x.size() != static_cast<size_t>(m.nVars))
+    return false;
+  memory.ray.sought = true;
+  if (!integerRay(m, memory.ray.step)) {
+    memory.ray.step.clear();
+    return false;
+  }
+  NlpOutcome probe;
+  probe.x = out.x;
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j])) probe.x[j] = std::clamp(0.0, wholeLower(lo[j]), wholeUpper(up[j]));
+  probe.feasible = true;
+  probe.status = QORDA_STATUS_FEASIBLE;
+  probe.iterations = out.iterations;
+  if (!unboundedAt(m, lo, up, memory.ray.step, probe)) {
+    out.iterations = probe.iterations;
+    return false;
+  }
+  out = std::move(probe);
+  return true;
+}
+
 // A node of a search that knows a ray of whole steps: the model is unbounded as soon as
 // it has a whole point, so the node's relaxation looks for a point of its rows alone
 // (its objective set aside), whole where its integer columns are (holdWholeValues,
@@ -899,6 +963,7 @@ void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double
   }
   relaxNode(m, lo, up, out);
   memory.bounded = memory.bounded || modelRelaxationBounded(m, lo, up, memory.objective, out);
+  if (seekRayWhenRunningOff(m, lo, up, memory, out)) return;
   searchLineWhereFailed(m, lo, up, memory, out);
   giveUpRunningOff(m, lo, up, memory, out);
   if (out.x.size() == static_cast<size_t>(m.nVars)) {
@@ -980,11 +1045,13 @@ int solveSdpMip(Model& m, int& status) {
                              });
   // Relaxations that ran off have no optimum to settle the search by.
   const int settled = memory.ranOff ? searched : settleByWholeRelaxation(m, searched, status);
-  const int rc = settleByHeldWholes(m, settled, status);
+  const int held = settleByHeldWholes(m, settled, status);
   // The point is moved onto its matrices' faces where it misses their cones, and its
   // infeasibility counts what miss remains, not its rows' alone.
   storeWholePointOnFace(m, status);
   storeMatricesMiss(m);
+  // The answer as the report reads it, each row and matrix against its own size.
+  const int rc = auditWholeAnswer(m, held, status);
   // A search that ends with a point but no bound (relaxations that ran off, nodes left
   // open) proved neither an optimum nor that the model is unbounded: its point stands
   // as a feasible one, and the run says why (the step limit's code with the open gap's

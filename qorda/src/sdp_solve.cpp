@@ -35,6 +35,7 @@
 #include "sdp_sizes.h"
 #include "sdp_start.h"
 #include "sdp_unbounded.h"
+#include "sdp_whole_audit.h"
 
 namespace qorda {
 namespace {
@@ -1085,6 +1086,14 @@ int solveSdp(Model& m, int& status) {
   clearSolution(m);
   m.progress.iterations = 0;
   NlpOutcome o;
+  continuousSdpAnswer(m, o);
+  storeOutcome(m, o);
+  storeClaimBound(m, o);
+  status = o.status;
+  return o.rc;
+}
+
+void continuousSdpAnswer(Model& m, NlpOutcome& o) {
   relaxationOrSolved(m, m.lower, m.upper, o, true);
   // Only the caller's limit is the iteration limit; the solver's own cap, reached by a
   // run going off along a curve or stalled without an interior point, is numerical
@@ -1104,10 +1113,6 @@ int solveSdp(Model& m, int& status) {
   if (o.rc == QORDA_ERR_NUMERIC && o.status == QORDA_STATUS_FEASIBLE && boundNearPoint(m, o)) o.rc = QORDA_OK;
   // A claim a point on the cone's curved face beats stands only where it meets its bound.
   vetClaimOnCurve(m, o);
-  storeOutcome(m, o);
-  storeClaimBound(m, o);
-  status = o.status;
-  return o.rc;
 }
 
 }  // namespace qorda

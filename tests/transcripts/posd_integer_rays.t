@@ -179,7 +179,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           8       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        263       5       1  UNBOUNDED     -4245.111   -1.000e+307
+        205       2       0  UNBOUNDED        -0.000   -1.000e+307
  
  Running dual solver...
  
@@ -257,7 +257,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           6       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        617       4       0   FEASIBLE      -722.887   -1.000e+307
+        863       4       0   FEASIBLE      -722.887   -1.000e+307
  
  
  [Error Code:  191]
@@ -271,8 +271,8 @@ QUIT
   Objective value:                             -722.8866
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                           617
-  Elapsed runtime seconds:                          5.48
+  Total solver iterations:                           863
+  Elapsed runtime seconds:                          4.96
   Model is convex SDP.
  
 : 

@@ -275,7 +275,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        539       4       0   FEASIBLE     -2080.000   -1.000e+307
+        553       4       0   FEASIBLE     -2080.000   -1.000e+307
  
  
  [Error Code:  191]
@@ -289,8 +289,8 @@ QUIT
   Objective value:                             -2080.000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                           539
-  Elapsed runtime seconds:                          3.08
+  Total solver iterations:                           553
+  Elapsed runtime seconds:                          3.48
   Model is convex SDP.
  
 : 
@@ -534,7 +534,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        472       3       1   FEASIBLE     -2080.000   -1.000e+307
+        486       3       1   FEASIBLE     -2080.000   -1.000e+307
  
  
  [Error Code:  191]
@@ -548,16 +548,16 @@ QUIT
   Objective value:                             -2080.000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                           472
-  Elapsed runtime seconds:                          2.37
+  Total solver iterations:                           486
+  Elapsed runtime seconds:                          2.47
   Model is convex SDP.
  
 :   Feasible solution found.
   Objective value:                             -2080.000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                           472
-  Elapsed runtime seconds:                          2.37
+  Total solver iterations:                           486
+  Elapsed runtime seconds:                          2.47
   Model is convex SDP.
  
  

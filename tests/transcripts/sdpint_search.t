@@ -88,7 +88,7 @@ QUIT
   Infeasibilities:                        0.000000000000
   Extended solver steps:                               1
   Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.56
+  Elapsed runtime seconds:                          0.74
   Model is convex SDP.
  
 :  
@@ -102,7 +102,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          25       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        796       4       0    OPTIMAL     1.000e+09     1.000e+09
+        813       4       0    OPTIMAL     1.000e+09     1.000e+09
  
  Running dual solver...
   Global optimal solution found.
@@ -110,8 +110,8 @@ QUIT
   Objective bound:                         999996812.486
   Infeasibilities:                        0.564788933843E-06
   Extended solver steps:                               3
-  Total solver iterations:                           796
-  Elapsed runtime seconds:                          3.09
+  Total solver iterations:                           813
+  Elapsed runtime seconds:                          3.04
   Model is convex SDP.
  
 : 
