@@ -13,6 +13,7 @@
 #include <cstddef>
 
 #include "claim_rows.h"
+#include "exact_sum.h"
 #include "nlp.h"
 #include "row_written.h"
 
@@ -38,6 +39,69 @@ double objectiveTerms(const Model& m, const std::vector<double>& x) {
   return size;
 }
 
+// The side a linear row puts on its one continuous column j with the integer columns held
+// at x (coef * t + rest, its side moved in, held to 0): t = -rest / coef, rest summed
+// without rounding. False when the row has not exactly one such column or t is no number.
+bool singletonSide(const Model& m, const RowParts& r, const std::vector<double>& x, std::size_t& j, double& t,
+                   double& coef) {
+  ExactSum rest;
+  rest.add(r.constant);
+  int found = -1;
+  coef = 0.0;
+  for (std::size_t k = 0; k < r.cols.size(); ++k) {
+    const std::size_t c = static_cast<std::size_t>(r.cols[k]);
+    if (isIntegerType(m.varType[c])) {
+      rest.addProduct(r.coefs[k], x[c]);
+    } else if (r.coefs[k] != 0.0) {
+      if (found >= 0) return false;
+      found = static_cast<int>(k);
+    }
+  }
+  if (found < 0) return false;
+  j = static_cast<std::size_t>(r.cols[static_cast<std::size_t>(found)]);
+  coef = r.coefs[static_cast<std::size_t>(found)];
+  t = -rest.value() / coef;
+  return std::isfinite(t);
+}
+
+// Whether the inequality r of the given sense holds exactly (no rounding allowed) at x
+// with its column j at t.
+bool rowHoldsExactly(const RowParts& r, char type, const std::vector<double>& x, std::size_t j, double t) {
+  ExactSum sum;
+  sum.add(r.constant);
+  for (std::size_t k = 0; k < r.cols.size(); ++k) {
+    const std::size_t c = static_cast<std::size_t>(r.cols[k]);
+    sum.addProduct(r.coefs[k], c == j ? t : x[c]);
+  }
+  return type == 'L' ? sum.value() <= 0.0 : sum.value() >= 0.0;
+}
+
+// A linear row whose only continuous column is j, the integer columns held, is a bound on
+// j, and is met by putting j on that bound exactly: moved by Newton steps together with
+// the other rows, a column that such a row holds at 0 (an output P <= PMAX * U of a unit
+// switched off) kept a residue of 1e-48 that missed the row by the whole of its own size.
+// The bounds lo and up are narrowed to the rows' sides and x put within them; false when
+// they cross (no point holds the rows at these whole values).
+bool singletonRowsAsBounds(const Model& m, std::vector<double>& lo, std::vector<double>& up, std::vector<double>& x) {
+  for (int i = 0; i < m.nCons && static_cast<std::size_t>(i) < m.rows.size(); ++i) {
+    const RowParts& r = m.rows[static_cast<std::size_t>(i)];
+    const char type = m.rowType[static_cast<std::size_t>(i)];
+    std::size_t j = 0;
+    double t = 0.0, coef = 0.0;
+    if (type == 'N' || !r.linear() || !singletonSide(m, r, x, j, t, coef)) continue;
+    // The row reads coef * t + rest <= 0 ('L'), >= 0 ('G') or = 0: an upper side on t
+    // when coef and the sense agree, else a lower one.
+    const bool upper = (type == 'L') == (coef > 0.0), both = type == 'E';
+    for (int nudge = 0; nudge < 4 && !both && !rowHoldsExactly(r, type, x, j, t); ++nudge)
+      t = std::nextafter(t, upper ? -kInf : kInf);
+    if (both || upper) up[j] = std::min(up[j], t);
+    if (both || !upper) lo[j] = std::max(lo[j], t);
+    if (lo[j] > up[j]) return false;
+    x[j] = std::clamp(x[j], lo[j], up[j]);
+  }
+  return true;
+}
+
 }  // namespace
 
 double claimRelativeGap(double userGap) {
@@ -55,9 +119,22 @@ bool wholePointOntoRows(const Model& m, std::vector<double>& x) {
   for (std::size_t j = 0; j < n; ++j)
     if (isIntegerType(m.varType[j])) lo[j] = up[j] = x[j];
   std::vector<double> moved = x;
-  if (!pointOntoRows(m, lo, up, moved)) return false;
+  if (!singletonRowsAsBounds(m, lo, up, moved)) return false;
+  if (rowMissedInOwnUnits(m, moved, kClaimRowShare) >= 0 && !pointOntoRows(m, lo, up, moved)) return false;
   x = std::move(moved);
   return true;
+}
+
+int firstUnheld(const Model& m, const std::vector<double>& lo, const std::vector<double>& up) {
+  for (int j = 0; j < m.nVars && static_cast<std::size_t>(j) < lo.size() && static_cast<std::size_t>(j) < up.size(); ++j)
+    if (isIntegerType(m.varType[static_cast<std::size_t>(j)]) && lo[static_cast<std::size_t>(j)] < up[static_cast<std::size_t>(j)])
+      return j;
+  return -1;
+}
+
+bool boxIsOnePoint(const Model& m, const std::vector<double>& lo, const std::vector<double>& up) {
+  const std::size_t n = static_cast<std::size_t>(m.nVars);
+  return lo.size() == n && up.size() == n && lo == up;
 }
 
 double polishedBound(const Model& m, const std::vector<double>& x, const std::vector<double>& y) {

@@ -23,6 +23,16 @@ QORDA_INTERNAL double claimRelativeGap(double userGap);
 // when x holds every such row, moved or not; false, x untouched, when no move holds them.
 QORDA_INTERNAL bool wholePointOntoRows(const Model& m, std::vector<double>& x);
 
+// The first integer column a node's box (lo, up) does not hold at one value; -1 when it
+// holds them all. A node whose whole point is refused is split there when rounding moved
+// no column the box leaves free.
+QORDA_INTERNAL int firstUnheld(const Model& m, const std::vector<double>& lo, const std::vector<double>& up);
+
+// Whether a node's box (lo, up) is one point. Its whole point refused (a row missed in
+// its own units, which the local solver's absolute tolerance let it call feasible:
+// 1E-7 * (2 - X1)^2 + (1 - 2 D)^2 <= 25 at X1 = 0, D = -2 is 25.0000004), the node has none.
+QORDA_INTERNAL bool boxIsOnePoint(const Model& m, const std::vector<double>& lo, const std::vector<double>& up);
+
 // A lower bound (minimisation sense) on a proven convex quadratic model over its column
 // bounds (a node's box while the search holds it there): the Lagrangian bound at the
 // point and multipliers (x, y) polished on their active rows and bounds. The local

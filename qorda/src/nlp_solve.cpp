@@ -1610,8 +1610,8 @@ struct Search {
     // is taken on its rows in their own units.
     // A point no move holds on its rows in their own units is none (Z = 1E6 I with
     // Z <= 999999.5 at I = 1 misses by 0.5, within the absolute tolerance of a copy whose
-    // rows are lowered to size 1).
-    if (!wholePointOntoRows(m, x)) return false;
+    // rows are lowered to size 1). A semidefinite node's point comes held there already.
+    if (!verdictsProven && !wholePointOntoRows(m, x)) return false;
     if (double v = 0.0; objectiveAt(m, x, v)) value = m.objSense * v;
     taken = value;
     takenPoint = x;
@@ -1763,10 +1763,13 @@ struct Search {
   // rounding moved most, v its whole value: below v, above v, and held at v (searched
   // first). The node's point lies in none of them; held at v the local solver keeps the
   // column exactly there (Ipopt's relaxed bounds can leave it 1e-8 off). A column held
-  // already leaves the node unsolved.
+  // already splits at the first integer column the box does not hold; with all held, the
+  // node is unsolved, unless its box is one point: it is then empty.
   void splitRounded(const Node& node, const std::vector<double>& x, double value, std::vector<Node>& open) {
-    const int j = roughest(x);
-    if (j < 0 || node.box.lo[j] == node.box.up[j]) {
+    int j = roughest(x);
+    if (j < 0 || node.box.lo[j] == node.box.up[j]) j = firstUnheld(m, node.box.lo, node.box.up);
+    if (j < 0) {
+      if (boxIsOnePoint(m, node.box.lo, node.box.up)) return;  // its one point is refused: empty
       incomplete = true;
       lostBound = std::min(lostBound, value);
       return;
