@@ -37,6 +37,8 @@ constexpr std::size_t kMoveRows = 400;
 // Rows within this share of their own size of their side count as active: they are
 // kept where they are while the missed ones are met.
 constexpr double kActiveShare = 1e-6;
+// A pivot of the unit-diagonal system at or below this is a row that repeats others.
+constexpr long double kRepeatPivot = 1e-15L;
 // A column this close (share of its size, at least 1e-300) to a bound stays there.
 constexpr double kAtBoundShare = 1e-12;
 
@@ -188,16 +190,25 @@ bool atBound(double v, double lo, double up) {
 }
 
 // Solves the symmetric positive semidefinite system a z = b (k x k, row-major) by
-// elimination with diagonal pivots; a pivot of rounding's size (a row that repeats
+// elimination with diagonal pivots, on the system scaled to a unit diagonal: a row whose
+// columns may move only a little (a column near 0 beside outputs of 100) has a diagonal
+// far below the others', and judged against the largest one it was dropped as a repeat
+// and never met. A pivot of rounding's size in the scaled system (a row that repeats
 // others) leaves its unknown at 0. False when nothing is solved.
 bool solveSemidefinite(std::vector<long double>& a, std::vector<long double>& b, std::size_t k) {
-  long double largest = 0.0L;
-  for (std::size_t i = 0; i < k; ++i) largest = std::max(largest, a[i * k + i]);
-  if (!(largest > 0.0L)) return false;
+  std::vector<long double> scale(k, 0.0L);
+  bool any = false;
+  for (std::size_t i = 0; i < k; ++i)
+    if (a[i * k + i] > 0.0L) scale[i] = 1.0L / std::sqrt(a[i * k + i]), any = true;
+  if (!any) return false;
+  for (std::size_t i = 0; i < k; ++i) {
+    b[i] *= scale[i];
+    for (std::size_t j = 0; j < k; ++j) a[i * k + j] *= scale[i] * scale[j];
+  }
   std::vector<bool> dropped(k, false);
   for (std::size_t p = 0; p < k; ++p) {
     const long double d = a[p * k + p];
-    if (!(d > 1e-17L * largest)) {
+    if (!(d > kRepeatPivot)) {
       dropped[p] = true;
       continue;
     }
@@ -217,6 +228,7 @@ bool solveSemidefinite(std::vector<long double>& a, std::vector<long double>& b,
     for (std::size_t j = p + 1; j < k; ++j) s -= a[p * k + j] * b[j];
     b[p] = s / a[p * k + p];
   }
+  for (std::size_t i = 0; i < k; ++i) b[i] *= scale[i];
   return true;
 }
 

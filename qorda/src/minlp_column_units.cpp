@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "copy_guard.h"
+#include "minlp_claim.h"
 #include "model_relay.h"
 #include "nlp.h"
 #include "opcodes.h"
@@ -159,10 +160,12 @@ void mapBack(Model& m, Model& e, const std::vector<double>& s, const std::vector
   m.rangeSource.reset();
 }
 
-// The power of two each row of the copy is multiplied by; only rows are raised, never
-// lowered, so the copy's tolerances, which are absolute, hold each row at least as
-// strictly as the model's own. A linear row all of whose coefficients (in the copy's
-// columns) lie below 2^-kSpread is brought to a largest coefficient near 1. A quadratic
+// The power of two each row of the copy is multiplied by. A linear row all of whose
+// coefficients (in the copy's columns) lie below 2^-kSpread, or above 2^kSpread, is
+// brought to a largest coefficient near 1: a demand row of terms 1e15 held to the local
+// solver's absolute tolerance has no point in double precision. A lowered row is held
+// less strictly than the model's own, but every whole point the search takes is moved
+// onto its rows in their own units, and the answer is checked there again. A quadratic
 // row is brought to a size (its largest coefficient or constant) of at least
 // 2^kQuadraticSize: a whole point held to 1e-6 of a row 1E-3 * (...)^2 <= 2E-3 was
 // claimed 1e-6 below the optimum, bought by breaking the row by 5e-6 of its size. Empty
@@ -179,7 +182,8 @@ std::vector<double> rowUnits(const Model& e) {
     if (!p.quad.empty()) size = std::max(size, std::fabs(p.constant));
     if (!(size > 0.0) || !std::isfinite(size)) continue;
     const double k = p.quad.empty() ? -std::round(std::log2(size)) : kQuadraticSize - std::floor(std::log2(size));
-    if (k < (p.quad.empty() ? kSpread : 1) || k > kMostExponent) continue;
+    const bool change = p.quad.empty() ? std::fabs(k) >= kSpread : k >= 1;
+    if (!change || std::fabs(k) > kMostExponent) continue;
     r[i] = std::ldexp(1.0, static_cast<int>(k));
     any = true;
   }
@@ -198,6 +202,57 @@ void scaleRows(Model& e, const std::vector<double>& r) {
     e.rowLength[i] = static_cast<int>(e.code.size()) - e.rowBegin[i];
   }
   if (analyzeModel(e, {}) != QORDA_OK) e.convexity = 0;  // the caller then leaves the copy
+}
+
+// The size of a linear row's terms that it shows of itself: the geometric mean (log2) of
+// its side and of its integer columns' coefficients (a whole column is of size 1); false
+// when it has neither.
+bool rowAnchor(const Model& m, const RowParts& r, double& anchor) {
+  double sum = 0.0;
+  int count = 0;
+  const auto add = [&](double v) {
+    if (v != 0.0 && std::isfinite(v)) sum += std::log2(std::fabs(v)), ++count;
+  };
+  add(r.constant);
+  for (std::size_t t = 0; t < r.cols.size(); ++t)
+    if (isIntegerType(m.varType[static_cast<std::size_t>(r.cols[t])])) add(r.coefs[t]);
+  if (count == 0) return false;
+  anchor = sum / count;
+  return true;
+}
+
+// A continuous column read alone in a linear row (coefficient 1) takes that row's size
+// as its own where the row shows one: outputs written in units of 1e15 beside whole
+// switches, P <= 2E15 * U and P1 + P2 = 1.29E15, are of size 1e15, not of the size the
+// objective's cost per unit (2.4E-9) alone suggests, and a copy that left them at 1e6
+// held its demand rows to an absolute tolerance of terms 1e15, which no run met.
+void takeAlone(const Model& m, std::vector<double>& sum, std::vector<int>& count) {
+  for (int i = 0; i < m.nCons && static_cast<std::size_t>(i) < m.rows.size(); ++i) {
+    const RowParts& r = m.rows[static_cast<std::size_t>(i)];
+    double anchor = 0.0;
+    if (!r.linear() || m.rowType[static_cast<std::size_t>(i)] == 'N' || !rowAnchor(m, r, anchor)) continue;
+    for (std::size_t t = 0; t < r.cols.size(); ++t) {
+      const std::size_t j = static_cast<std::size_t>(r.cols[t]);
+      if (std::fabs(r.coefs[t]) != 1.0 || isIntegerType(m.varType[j])) continue;
+      sum[j] -= anchor;  // a coefficient of 1 / anchor
+      ++count[j];
+    }
+  }
+}
+
+// The copy's claim in m's own rows: its point, mapped back, moved onto any row it misses
+// in the row's own units (integer columns held) and claimed only where it then holds
+// every row within 1e-7 of its bound; else it is kept as a feasible point.
+void holdWholeClaim(Model& m, int& status) {
+  Solution& sol = m.sol;
+  if (status != QORDA_STATUS_OPTIMAL || !sol.haveMip || sol.mx.size() != static_cast<std::size_t>(m.nVars)) return;
+  std::vector<double> x = sol.mx;
+  if (wholePointOntoRows(m, x) && x != sol.mx) {
+    sol.mx = std::move(x);
+    measurePoint(m, sol.mx, sol.mslack, sol.mipPrimalInfeas, sol.mipObjective);
+  }
+  if (wholeClaimStands(m, 0.0, claimRelativeGap(paramDouble(m, QORDA_PAR_MIP_RELGAP, 1e-6)))) return;
+  status = sol.mipStatus = m.progress.status = QORDA_STATUS_FEASIBLE;
 }
 
 }  // namespace
@@ -232,6 +287,7 @@ std::vector<double> columnUnits(const Model& m) {
   take(m.objBegin, m.objLength, false);
   for (int i = 0; i < m.nCons; ++i)
     take(m.rowBegin[static_cast<std::size_t>(i)], m.rowLength[static_cast<std::size_t>(i)], true);
+  takeAlone(m, sum, count);
   std::vector<double> s(n, 1.0);
   bool unlike = false;
   for (std::size_t j = 0; j < n; ++j) {
@@ -263,6 +319,7 @@ bool solveInColumnUnits(Model& m, bool proven, int& rc, int& status,
     rc = solve(e, proven, status);
   }
   mapBack(m, e, s, r);
+  holdWholeClaim(m, status);
   return true;
 }
 

@@ -21,6 +21,7 @@
 #include "gop_ray.h"
 #include "local_claim.h"
 #include "minlp_box.h"
+#include "minlp_claim.h"
 #include "minlp_column_units.h"
 #include "minlp_few_whole.h"
 #include "minlp_forms.h"
@@ -1491,6 +1492,13 @@ struct Search {
   // proves nothing. Nodes whose linear rows, sets or one point leave nothing are proofs.
   bool unprovenInfeasible = false;
   int nodes = 0, iterations = 0, accepted = 0;
+  // The Lagrangian bound of the last node solved over its box, and the value of the last
+  // whole point accept() took (minimisation sense).
+  double nodeLeast = -kInf, taken = kInf;
+  // The least bound of the whole leaves whose bound stayed apart from their point's value:
+  // open unless the final incumbent prunes them.
+  double gapBound = kInf;
+  std::vector<double> takenPoint;
   // The least bound of the nodes given up unsettled: they stay open, with the bound
   // their parent gave them, and the search's bound is no better than theirs.
   double lostBound = kInf;
@@ -1512,7 +1520,7 @@ struct Search {
     relaxProven = proven && !tangent;
     tol = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
     absGap = paramDouble(m, QORDA_PAR_MIP_ABSGAP, 1e-8);
-    relGap = paramDouble(m, QORDA_PAR_MIP_RELGAP, 1e-6);
+    relGap = claimRelativeGap(paramDouble(m, QORDA_PAR_MIP_RELGAP, 1e-6));
     if (paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0)
       incumbent = m.objSense * paramDouble(m, QORDA_PAR_MIP_HURDLE, 0.0);
     const int seconds = paramInt(m, QORDA_PAR_MIP_TIMLIM, -1);
@@ -1596,10 +1604,17 @@ struct Search {
     // Nor one whose rounding breaks a row the point held in the row's own size (Y =
     // 7.45E-8 rounded to 0 breaks 1E-3 * Y >= 7.45E-11 by all of it).
     if (!rowsHoldInOwnSize(m, x, kClaimOwnShare) && rowsHoldInOwnSize(m, point, kClaimOwnShare)) return false;
-    if (double v = 0.0; objectiveAt(m, x, v)) value = m.objSense * v;
     // A whole point no better than the incumbent settles its node but keeps the
     // incumbent: a node whose bound lay below the incumbent can end at a worse point,
-    // and taking it made a minimisation's best objective rise (13.8 to 309.7).
+    // and taking it made a minimisation's best objective rise (13.8 to 309.7). Its value
+    // is taken on its rows in their own units.
+    // A point no move holds on its rows in their own units is none (Z = 1E6 I with
+    // Z <= 999999.5 at I = 1 misses by 0.5, within the absolute tolerance of a copy whose
+    // rows are lowered to size 1). A semidefinite node's point comes held there already.
+    if (!verdictsProven && !wholePointOntoRows(m, x)) return false;
+    if (double v = 0.0; objectiveAt(m, x, v)) value = m.objSense * v;
+    taken = value;
+    takenPoint = x;
     if (value >= incumbent) return true;
     incumbent = value;
     best = x;
@@ -1748,10 +1763,13 @@ struct Search {
   // rounding moved most, v its whole value: below v, above v, and held at v (searched
   // first). The node's point lies in none of them; held at v the local solver keeps the
   // column exactly there (Ipopt's relaxed bounds can leave it 1e-8 off). A column held
-  // already leaves the node unsolved.
+  // already splits at the first integer column the box does not hold; with all held, the
+  // node is unsolved, unless its box is one point: it is then empty.
   void splitRounded(const Node& node, const std::vector<double>& x, double value, std::vector<Node>& open) {
-    const int j = roughest(x);
-    if (j < 0 || node.box.lo[j] == node.box.up[j]) {
+    int j = roughest(x);
+    if (j < 0 || node.box.lo[j] == node.box.up[j]) j = firstUnheld(m, node.box.lo, node.box.up);
+    if (j < 0) {
+      if (boxIsOnePoint(m, node.box.lo, node.box.up)) return;  // its one point is refused: empty
       incomplete = true;
       lostBound = std::min(lostBound, value);
       return;
@@ -1777,6 +1795,7 @@ struct Search {
   // own. A finite Lagrangian bound also shows that no flat ray falls from the node.
   bool nodeBound(const Node& node, const NlpOutcome& o, double& bound) {
     bound = node.bound;
+    nodeLeast = -kInf;
     // A run that ends at a point without an optimum may still prove a bound over the
     // node's box (a semidefinite relaxation's multipliers): its children keep it where it
     // lies within the objective's size of the point (far off it says nothing).
@@ -1804,10 +1823,12 @@ struct Search {
         return true;
       }
     } else if (!o.feasible || !lagrangianBound(m, o.x, o.y, least, size) || !std::isfinite(least)) {
-      return false;
+      least = o.feasible ? polishedBound(m, o.x, o.y) : -kInf;
+      if (!std::isfinite(least)) return false;
     } else if (!closes(least, value)) {
-      least = std::max(least, boundAtWholePoint(o));
+      least = std::max({least, boundAtWholePoint(o), polishedBound(m, o.x, o.y)});
     }
+    if (lagrangian) nodeLeast = least;
     bound = std::max(node.bound, std::min(least, value));
     return true;
   }
@@ -1823,6 +1844,18 @@ struct Search {
       if (isIntegerType(m.varType[j])) x[j] = std::clamp(std::round(x[j]), m.lower[j], m.upper[j]);
     double least = 0.0, size = 0.0;
     return lagrangianBound(m, x, o.y, least, size) && std::isfinite(least) ? least : -kInf;
+  }
+
+  // The Lagrangian bound over the node's box at the whole point accept() moved onto its
+  // rows, with the node's multipliers: at the relaxation's point, off its rows by the
+  // local solver's tolerance, the tangent can stay 6e-7 of the value below it. -inf when
+  // it gives none.
+  double boundAtTaken(const Node& node, const NlpOutcome& o) {
+    if (takenPoint.size() != static_cast<size_t>(m.nVars)) return -kInf;
+    BoxBounds held(m, node.box);
+    double least = -kInf, size = 0.0;
+    if (!lagrangianBound(m, takenPoint, o.y, least, size) || !std::isfinite(least)) least = -kInf;
+    return std::max(least, polishedBound(m, o.x, o.y));
   }
 
   // Whether a node's bound lies within the search's gap of its value: a whole point
@@ -1888,10 +1921,16 @@ struct Search {
         // The node is settled when its bound closes on the whole point's own value
         // (the incumbent just taken), not the relaxation's: a relaxation ending at
         // 2.9e-10 near a whole point of value 0 with a bound of 0 is settled, with
-        // no gap allowed as well as with one.
-        if (!solved || !closes(bound, std::min(value, incumbent))) {
+        // no gap allowed as well as with one. Its Lagrangian bound holds up to the
+        // value of the whole point taken on its rows (the relaxation's may lie below
+        // both by what its rows' tolerance bought).
+        bound = std::max(bound, std::min(nodeLeast, taken));
+        if (lagrangian && solved && !closes(bound, taken)) bound = std::max(bound, std::min(boundAtTaken(node, o), taken));
+        if (!solved) {
           incomplete = true;
           lostBound = std::min(lostBound, bound);
+        } else if (!closes(bound, std::min(value, incumbent))) {
+          gapBound = std::min(gapBound, bound);  // settled by a better incumbent, if one comes
         } else {
           leafBound = std::min(leafBound, bound);
         }
@@ -2147,6 +2186,8 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax, bool
   } else {
     s.run(open);
   }
+  s.lostBound = std::min(s.lostBound, s.gapBound);
+  if (s.gapBound < kInf && !s.prunes(s.gapBound)) s.incomplete = true;
   const bool searched = open.empty() && !s.incomplete && !s.interrupted;
   if (s.best.empty() && !s.unbounded && !s.interrupted && !s.outOfIterations &&
       !(searched && !s.unprovenInfeasible) && paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) == 0)
@@ -2185,6 +2226,10 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax, bool
   if (paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0 && s.best.empty() && complete)
     status = QORDA_STATUS_CUTOFF;
   storeMip(m, s, status, open);
+  // A claim stands at its point held on its rows and within 1e-7 of its bound; else its
+  // point is kept, unproven, and the caller says why.
+  if (status == QORDA_STATUS_OPTIMAL && !wholeClaimStands(m, s.absGap, s.relGap))
+    status = m.sol.mipStatus = m.progress.status = QORDA_STATUS_FEASIBLE;
   if (s.interrupted) return QORDA_ERR_INTERRUPTED;
   if (s.outOfIterations) return QORDA_ERR_ITERATION_LIMIT;
   if (s.unbounded) return QORDA_OK;

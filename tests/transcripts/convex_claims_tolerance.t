@@ -12,9 +12,10 @@
 # - the third, by enumeration of the 25 points: the odd form 2 X2 - 2 X1 + 1 is 5 only
 #   at X2 - X1 = 2, where Q1 is 25 + 1e-7 (2 - X1)^2, so Q1 holds exactly only at
 #   X1 = 2 (X2 = 4, outside the box): the optimum is -47 (X2 - X1 = 1). At X1 = 0,
-#   X2 = 2 Q1 is 25.0000004, within the feasibility tolerance (1e-6, FNFTOL), where
-#   the objective is (3 * 2 + 2)^2 - 72 * 2 = -80: the claim of -80 with its bound holds
-#   within that tolerance.
+#   X2 = 2 Q1 is 25.0000004, within the local solver's absolute tolerance but missed
+#   by 1.6e-8 of its side, where the objective is (3 * 2 + 2)^2 - 72 * 2 = -80: that
+#   point, bought by the miss, is no answer (it used to be claimed "Global optimal" -80),
+#   and its node, a box of one point, is empty. The claim is -47.
 # - the fourth, by enumeration: X^2 + Y^2 - X Y <= 6.5 over whole X, Y in [0, 5] holds
 #   at (2, 2) and at no point of sum 5 or more ((3, 2) gives 7); X >= 3 alone gives
 #   9 + Y^2 - 3 Y >= 6.75: the search's node X >= 3 is proven empty by the row's
@@ -148,7 +149,7 @@ QUIT
                                        R        3.000000           0.0000000
  
 : 
-=== an integer point within the rows' tolerance
+=== an integer point that misses a row by 1.6e-8 of its side is no answer: the optimum is -47
 --- input
 SET TERSEO 1
 SET GLOBAL 0
@@ -180,16 +181,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         18       3       1    OPTIMAL       -80.000       -80.000
+         79      16       0    OPTIMAL       -47.000       -47.000
  
  Running dual solver...
   Global optimal solution found.
-  Objective value:                             -80.00000
-  Objective bound:                             -80.00000
-  Infeasibilities:                             0.4000000E-06
-  Extended solver steps:                               2
-  Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.09
+  Objective value:                             -47.00000
+  Objective bound:                             -47.00000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                              15
+  Total solver iterations:                            79
+  Elapsed runtime seconds:                          0.17
   Model is convex quadratic
  
 : 

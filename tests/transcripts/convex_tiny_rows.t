@@ -104,16 +104,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         41       3       1    OPTIMAL         4.942         4.942
+         64       4       0    OPTIMAL         4.942         4.942
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                              4.942338
   Objective bound:                              4.942338
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               2
-  Total solver iterations:                            41
-  Elapsed runtime seconds:                          0.61
+  Extended solver steps:                               3
+  Total solver iterations:                            64
+  Elapsed runtime seconds:                          0.48
  
 : 
 === a whole column and a row of coefficients 2e-10 (enumeration of X0 with X1 by cvxopt at 1e-11: 0.4558554 at X0 = 1)

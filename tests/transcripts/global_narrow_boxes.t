@@ -123,15 +123,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         61       3       1    OPTIMAL       727.683       727.683
+         78       4       0    OPTIMAL       727.683       727.683
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                              727.6830
   Objective bound:                              727.6830
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               2
-  Total solver iterations:                            61
-  Elapsed runtime seconds:                          0.10
+  Extended solver steps:                               3
+  Total solver iterations:                            78
+  Elapsed runtime seconds:                          0.58
  
 : 

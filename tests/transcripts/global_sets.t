@@ -267,10 +267,10 @@ QUIT
 :   Global optimal solution found.
   Objective value:                              2.500000
   Objective bound:                              2.500000
-  Infeasibilities:                             0.4995102E-07
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.34
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -291,8 +291,8 @@ QUIT
  
                                      Row    Slack or Surplus      Dual Price
                                        1        2.500000            1.000000
-                                      AT      -0.1998065E-07       -1.000000
-                                     VAL      -0.4995102E-07        1.000000
+                                      AT       0.0000000           -1.000000
+                                     VAL       0.0000000            1.000000
                                      ONE       0.0000000            2.000000
  
 : 

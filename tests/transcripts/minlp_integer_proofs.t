@@ -163,11 +163,11 @@ QUIT
     TERSEO             2             1
  
 :   Feasible solution found.
-  Objective value:                             0.2557568E-07
+  Objective value:                             0.5563779E-07
   Infeasibilities:                             0.0000000
   Extended solver steps:                            2000
-  Total solver iterations:                         12806
-  Elapsed runtime seconds:                          7.01
+  Total solver iterations:                         10531
+  Elapsed runtime seconds:                         33.43
  
  
  [Error Code:   92]
@@ -176,9 +176,9 @@ QUIT
   for the current model.
  
                                 Variable           Value        Reduced Cost
-                                       X       0.3909965E+08       0.0000000
+                                       X       0.1797340E+08       0.0000000
  
                                      Row    Slack or Surplus      Dual Price
-                                       1       0.2557568E-07       -1.000000
+                                       1       0.5563779E-07       -1.000000
  
 : 

@@ -52,12 +52,12 @@ QUIT
  
  Running dual solver...
   Global optimal solution found.
-  Objective value:                    0.8828350020729580E-11
+  Objective value:                    0.8828349991757547E-11
   Objective bound:                    0.8828349991756618E-11
-  Infeasibilities:                    0.1952524741888340E-07
+  Infeasibilities:                    0.2220446049250313E-15
   Extended solver steps:                             109
   Total solver iterations:                           888
-  Elapsed runtime seconds:                          0.64
+  Elapsed runtime seconds:                          5.30
   Model is convex quadratic
  
 : 

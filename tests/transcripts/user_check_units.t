@@ -168,16 +168,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         50       3       1    OPTIMAL       -66.667       -66.667
+         55       4       0    OPTIMAL       -66.667       -66.667
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             -66.66660
   Objective bound:                             -66.66660
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               2
-  Total solver iterations:                            50
-  Elapsed runtime seconds:                          0.13
+  Extended solver steps:                               3
+  Total solver iterations:                            55
+  Elapsed runtime seconds:                          0.11
   Model is convex quadratic
  
 : 

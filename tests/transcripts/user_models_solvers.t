@@ -2809,23 +2809,23 @@ QUIT
   Global optimal solution found.
   Objective value:                             0.1434475E-01
   Objective bound:                             0.1434475E-01
-  Infeasibilities:                             0.9946061E-08
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                            80
-  Elapsed runtime seconds:                          0.12
+  Elapsed runtime seconds:                          0.44
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             0.1434475E-01
   Objective bound:                             0.1434475E-01
-  Infeasibilities:                             0.9946061E-08
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                            80
-  Elapsed runtime seconds:                          0.12
+  Elapsed runtime seconds:                          0.44
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
-                                  W( A1)       0.3344187           0.0000000
+                                  W( A1)       0.3344185           0.0000000
                                   W( A2)       0.4668350           0.0000000
                                   W( A3)       0.0000000           0.4367314E-02
                                   W( A4)       0.0000000           0.5315138E-03
