@@ -468,13 +468,13 @@ bool Search::offer(std::vector<double> x) {
   auto improves = [&] { return value < incumbent_ - 1e-12 * (objectiveSize_ + std::fabs(value)); };
   if (!evaluate(x, value) || !improves()) return false;
   if (!rowsHoldInOwnSize(m_, x, kOwnSizeShare) && !(holdSmallRows(x, value) && improves())) return false;
-  if (!ontoOwnUnits(x, value) || !improves()) return false;
   if (!exact(x)) {
     if (!(value < looseValue_ - 1e-12 * (objectiveSize_ + std::fabs(value)))) return false;
     loose_ = x;
     looseValue_ = value;
     if (!polish(x, value) || !improves()) return false;
   }
+  if (!ontoOwnUnits(x, value) || !improves()) return false;
   accept(std::move(x), value);
   return true;
 }

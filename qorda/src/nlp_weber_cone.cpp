@@ -130,6 +130,27 @@ void distancesAt(const Model& m, const std::vector<Cone>& cones, std::vector<dou
   }
 }
 
+// The multipliers of the distances at x: a row whose distance is d > 0 carries its
+// column's cost c as c / (2 a d) (the column's stationarity), with the sign the local
+// solve's multipliers give such rows; a row at its apex carries none (no multiplier
+// exists there: its gradient is 0), its column the whole cost as its reduced cost. The
+// other columns' reduced costs are 0: the distances' duals balance at the point (the
+// bound met). Left as they are where the local solve gave no sign.
+void multipliersAt(const Model& m, const std::vector<Cone>& cones, const std::vector<double>& x, Solution& s) {
+  double sign = 0.0;
+  for (std::size_t i = 0; i < cones.size() && i < s.y.size() && sign == 0.0; ++i)
+    if (x[static_cast<std::size_t>(cones[i].z)] > 0.0 && s.y[i] != 0.0) sign = s.y[i] > 0.0 ? 1.0 : -1.0;
+  if (sign == 0.0) return;
+  std::map<int, double> cost;
+  for (std::size_t t = 0; t < m.objective.cols.size(); ++t) cost[m.objective.cols[t]] += m.objective.coefs[t];
+  s.d.assign(static_cast<std::size_t>(m.nVars), 0.0);
+  for (std::size_t i = 0; i < cones.size(); ++i) {
+    const double z = x[static_cast<std::size_t>(cones[i].z)], c = cost[cones[i].z];
+    s.y[i] = z > 0.0 ? sign * std::fabs(c / (2.0 * cones[i].a * z)) : 0.0;
+    if (!(z > 0.0)) s.d[static_cast<std::size_t>(cones[i].z)] = c;
+  }
+}
+
 }  // namespace
 
 bool solveDistanceCones(Model& m, int& rc, int& status, const std::function<int(Model&)>& solve) {
@@ -176,6 +197,7 @@ bool solveDistanceCones(Model& m, int& rc, int& status, const std::function<int(
   s.x = std::move(x);
   if (s.y.size() != static_cast<std::size_t>(m.nCons)) s.y.assign(static_cast<std::size_t>(m.nCons), 0.0);
   if (s.d.size() != static_cast<std::size_t>(m.nVars)) s.d.assign(static_cast<std::size_t>(m.nVars), 0.0);
+  multipliersAt(m, cones, s.x, s);
   s.lpObjective = objective;
   s.haveGopBound = true;
   s.gopBound = m.objective.constant + bound;

@@ -710,10 +710,12 @@ bool rowHoldsByParts(const Model& m, int i, const std::vector<double>& x, double
   addParts(r, x, 1.0, sum);
   const double v = sum.value();
   const double share = !r.quad.empty() && quadShare > 0.0 ? std::min(quadShare, kCoefShare) : kCoefShare;
-  // A row of terms of 1e12 (a factor row of a fund of 1e13) misses by a unit of their
-  // rounding at the best point doubles hold: that much is no miss.
-  const double tol = std::max({std::min(tolerance, share * largestCoefficient(r)), kPartsShare * std::fabs(r.constant),
-                               kTermsRoundingUnits * std::numeric_limits<double>::epsilon() * sum.size()});
+  // A linear row of terms of 1e12 (a factor row of a fund of 1e13) misses by a unit of
+  // their rounding at the best point doubles hold: that much is no miss. (A quadratic
+  // form's terms cancel along its flat directions, and their rounding is no measure.)
+  const double rounding = r.quad.empty() ? kTermsRoundingUnits * std::numeric_limits<double>::epsilon() * sum.size() : 0.0;
+  const double tol =
+      std::max({std::min(tolerance, share * largestCoefficient(r)), kPartsShare * std::fabs(r.constant), rounding});
   return std::isfinite(v) && !((type == 'L' || type == 'E') && v > tol) && !((type == 'G' || type == 'E') && v < -tol);
 }
 
