@@ -128,30 +128,14 @@ double quadraticDataSize(const Model& m) {
   return size;
 }
 
-// The largest magnitude of the columns' bounds when every column lies in a finite box,
-// else 0.
-double boxSize(const Model& m) {
-  double size = 0.0;
-  for (int j = 0; j < m.nVars; ++j) {
-    const double lo = m.lower[static_cast<std::size_t>(j)], up = m.upper[static_cast<std::size_t>(j)];
-    if (isInf(lo) || isInf(up) || !std::isfinite(lo) || !std::isfinite(up)) return 0.0;
-    size = std::max({size, std::fabs(lo), std::fabs(up)});
-  }
-  return size;
-}
-
 // One unit for every column of a model of quadratic rows measured from small data (the
 // distances of points 1e-3 apart in cone rows ( X - PX)^2 + ( Y - PY)^2 <= D^2, where
 // rows of size 1e-6 held only to the local solver's absolute tolerance 1e-8 and ended
-// "locally infeasible"), or, without such data, of columns all within a small box (five
-// circles packed in a square of side 1e-3: rows of size 1e-7 let the local solver stop
-// with every centre on one point, R at 6e-11): the power of 2 near that size, when
-// below 1/8.
+// "locally infeasible"): the power of 2 near the data's size, when below 1/8.
 std::vector<double> quadraticUnits(const Model& m) {
   if (!modelQuadratic(m)) return {};
   const bool rows = std::any_of(m.rows.begin(), m.rows.end(), [](const RowParts& r) { return !r.quad.empty(); });
-  double size = quadraticDataSize(m);
-  if (!(size > 0.0)) size = boxSize(m);
+  const double size = quadraticDataSize(m);
   if (!rows || !(size > 0.0) || !std::isfinite(size)) return {};
   const double u = powerOfTwoNear(size);
   // Large data are left as they are: their rows' sizes may be a far centre's (circles
