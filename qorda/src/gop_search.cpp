@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "claim_rows.h"
 #include "eval.h"
 #include "gop.h"
 #include "gop_conditions.h"
@@ -100,6 +101,12 @@ constexpr double kToleranceShare = 1e-3;
 // this share of that size: the tolerances above are absolute, and a total of 1e-12 met
 // by 5e-12 holds within them.
 constexpr double kOwnSizeShare = 1e-7;
+// A linear or quadratic row missed by more than this share of its own size (its terms'
+// and side's magnitudes at the point) holds a best point only once it is moved onto it.
+constexpr double kOwnUnitsShare = 1e-9;
+// The local solve that gives a best point its multipliers replaces the point only when
+// its value is no worse than this share of the objective's size.
+constexpr double kStoreShare = 1e-9;
 // Local solves of a search with its rows scaled to size 1, for points that miss a small
 // row in its own size.
 constexpr int kMaxSmallRowSolves = 20;
@@ -366,6 +373,7 @@ class Search {
   void accept(std::vector<double> x, double value);
   bool polish(std::vector<double>& x, double& value);
   bool holdSmallRows(std::vector<double>& x, double& value);
+  bool ontoOwnUnits(std::vector<double>& x, double& value);
   void noteLimits(const NlpOutcome& o);
   // Rounding, and only rounding, may excuse a row's miss: the miss allowed scales with the
   // point's size, and the row's own interval at the point must reach its bound.
@@ -466,6 +474,7 @@ bool Search::offer(std::vector<double> x) {
     looseValue_ = value;
     if (!polish(x, value) || !improves()) return false;
   }
+  if (!ontoOwnUnits(x, value) || !improves()) return false;
   accept(std::move(x), value);
   return true;
 }
@@ -562,6 +571,30 @@ bool Search::polish(std::vector<double>& x, double& value) {
     }
   }
   return false;
+}
+
+// Holds x (objective value) on every linear and quadratic row in the row's own units:
+// the local solves and the relaxation meet rows within absolute tolerances, and a pool's
+// quality balance over flows in units of 1e-4 was missed by 8e-7, 3e-3 of its terms, at
+// a point 0.5% above the maximum, which then pruned the boxes holding the maximum. A
+// point that misses is moved onto its rows (integer columns held); true, x and value
+// replaced, when it holds them there, or needed no move.
+bool Search::ontoOwnUnits(std::vector<double>& x, double& value) {
+  if (rowMissedInOwnUnits(m_, x, kOwnUnitsShare) < 0) return true;
+  std::vector<double> lo(m_.nVars), up(m_.nVars);
+  for (int j = 0; j < m_.nVars; ++j) {
+    lo[j] = std::isfinite(modelRoot_[j].lo) ? modelRoot_[j].lo : -kInf;
+    up[j] = std::isfinite(modelRoot_[j].hi) ? modelRoot_[j].hi : kInf;
+    if (p_.integer[j]) lo[j] = up[j] = x[j];
+  }
+  std::vector<double> moved = x;
+  double v = 0.0;
+  if (!pointOntoRows(m_, lo, up, moved) || rowMissedInOwnUnits(m_, moved, kOwnUnitsShare) >= 0 ||
+      !evaluate(moved, v))
+    return false;
+  x = std::move(moved);
+  value = v;
+  return true;
 }
 
 // Moves x (objective value), which misses a small row in the row's own size, by a local
@@ -1151,9 +1184,13 @@ void Search::storeContinuous(int status) {
     if (!o.feasible || !feasibleObjective(m_, user_, o.x, feasTol_ * size, v) || !(v <= incumbent_ + near) ||
         !rowsHoldInOwnSize(m_, o.x, kOwnSizeShare)) {
       o = NlpOutcome{};
-    } else if (bestExact_ && !exact(o.x)) {
+    } else if ((bestExact_ && !exact(o.x)) || rowMissedInOwnUnits(m_, o.x, kOwnUnitsShare) >= 0 ||
+               v > incumbent_ + kStoreShare * std::max(objectiveSize_, std::fabs(incumbent_))) {
       // A point holding its rows exactly is replaced only by another such point; the
-      // multipliers of a loose one at the same value are kept with it.
+      // multipliers of a loose one at the same value are kept with it. So is the best
+      // point by one worse past rounding or off a row in the row's own units: the claim
+      // is of the best point's value (a pool's maximum 0.00054 was reported as
+      // 0.000539999454, 1e-6 below it).
       if (v >= incumbent_ - near) {
         o.x = best_;
         rowSlacks(m_, best_, o.slack, o.infeas);

@@ -43,6 +43,11 @@ bool searchStopText(const Env& env, char* text, size_t size) {
                     "The least-squares fit's optimum lies along a near dependence of its regressors "
                     "that its point does not reach within 1e-7 (no limit was set): it is not proven.");
       return true;
+    case OwnStop::kDistancesUnproven:
+      std::snprintf(text, size,
+                    "The sum of distances in cone rows was not proven at its point: no bound from "
+                    "the distances' duals came within 1e-7 of it (no limit was set). It is kept as feasible.");
+      return true;
     default:
       return false;
   }

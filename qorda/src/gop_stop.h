@@ -10,7 +10,9 @@ namespace qorda::gop {
 // Why a search ended by itself before closing its gap.
 // kFitUnsettled: not a search's stop but a least-squares fit's, whose objective can still
 // fall from its point by more than its claim allows (qp_large_fit.h, fitClaimUnproven).
-enum class OwnStop { kNone = 0, kBoxCap = 1, kStalled = 2, kFitUnsettled = 3 };
+// kDistancesUnproven: a sum of distances written in cone rows whose point no bound of the
+// distances' duals met (nlp_weber_cone.h).
+enum class OwnStop { kNone = 0, kBoxCap = 1, kStalled = 2, kFitUnsettled = 3, kDistancesUnproven = 4 };
 
 // Notes the stop in the model's environment (for the text) and returns the step limit's
 // code, which tells the caller that a limit it did not set ended the work.

@@ -10,7 +10,9 @@
 // no point stands only on a Farkas ray checked in the model's own units.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <map>
+#include <vector>
 
 #include "nlp.h"
 #include "nlp_empty_proof.h"
@@ -163,9 +165,14 @@ bool decidedByLinearPrograms(Model& m, bool& proven, int& status) {
     return true;
   }
   if (!proven || m.objective.nonlinear) return false;
-  // Without a point of the rows no flat ray decides anything, nor does the optimum the
-  // local solve finds stand as proven.
-  const FlatRay ray = feasibility == QORDA_STATUS_OPTIMAL ? flatRay(m, lp.sol.x) : FlatRay::kUnknown;
+  // No flat ray that falls means the infimum over the rows is attained wherever they
+  // have a point, whether or not the LP found one: its verdict of no point, unproven,
+  // came from Clp's absolute tolerances on rows of size 1e-6 (a cart's dynamics in
+  // micrometres), and the local solve's point still proves its optimum. A ray found is
+  // taken only from a point of the rows; without one the optimum stays unproven.
+  const bool point = feasibility == QORDA_STATUS_OPTIMAL && lp.sol.x.size() == static_cast<std::size_t>(m.nVars);
+  FlatRay ray = flatRay(m, point ? lp.sol.x : std::vector<double>(static_cast<std::size_t>(m.nVars), 0.0));
+  if (!point && ray == FlatRay::kFound) ray = FlatRay::kUnknown;
   if (ray == FlatRay::kUnknown && !fitWithoutFlatRay(m)) proven = false;
   if (ray != FlatRay::kFound) return false;
   storePoint(m, lp, status = QORDA_STATUS_UNBOUNDED);

@@ -36,6 +36,7 @@
 #include "nlp_norm_squared.h"
 #include "nlp_posynomial.h"
 #include "nlp_repeated.h"
+#include "nlp_weber_cone.h"
 #include "nlp_flat.h"
 #include "qp_direct_fit.h"
 #include "gop_stop.h"
@@ -1266,6 +1267,9 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
   if (int rc = evaluable(m)) return rc;
+  // Distances in cone rows are settled as the sum of distances they are.
+  if (int rc = 0; solveDistanceCones(m, rc, status, [&](Model& e) { return solveNlp(e, proven, status, incumbents); }))
+    return rc;
   // Rows in units far from 1 are solved near size 1, where the local solver's tests fit.
   if (int rc = 0; solveAtRowScale(m, proven, rc, status, [incumbents](Model& e, bool convex, int& s) {
         return solveNlp(e, convex, s, incumbents);

@@ -408,6 +408,12 @@ bool weberBoundFrom(const Model& m, const std::vector<WeberTerm>& terms, const s
 bool weberOptimum(const Model& m, std::vector<double>& x, double& value, double& bound, bool smooth) {
   std::vector<WeberTerm> terms;
   if (x.size() != static_cast<std::size_t>(m.nVars) || !weberTerms(m, terms) || !distancesApart(m, terms)) return false;
+  return weberOptimumOf(m, terms, x, value, bound, smooth);
+}
+
+bool weberOptimumOf(const Model& m, const std::vector<WeberTerm>& terms, std::vector<double>& x, double& value,
+                    double& bound, bool smooth) {
+  if (x.size() != static_cast<std::size_t>(m.nVars) || terms.empty()) return false;
   std::vector<std::vector<double>> points{x};
   for (const WeberTerm& t : terms) {
     std::vector<double> p = x;

@@ -54,6 +54,12 @@ QORDA_INTERNAL bool weberBoundFrom(const Model& m, const std::vector<WeberTerm>&
 QORDA_INTERNAL bool weberOptimum(const Model& m, std::vector<double>& x, double& value, double& bound,
                                  bool smooth = false);
 
+// The same for distances given as terms (read from elsewhere than the objective: cone
+// rows of distance columns), over m's column bounds; the columns terms do not read are
+// left as they are in x.
+QORDA_INTERNAL bool weberOptimumOf(const Model& m, const std::vector<WeberTerm>& terms, std::vector<double>& x,
+                                   double& value, double& bound, bool smooth);
+
 }  // namespace qorda
 
 #endif

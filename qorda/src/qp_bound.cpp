@@ -60,6 +60,8 @@ constexpr int kPasses = 8;
 // A row's violation by its parts within this share of its constant is its own rounding
 // (a constant expanded from a square of columns moved by 1e6 is rounded at 1e12).
 constexpr double kPartsShare = 1e-9;
+// Units of rounding of a row's terms' magnitudes its value may miss by at any point.
+constexpr double kTermsRoundingUnits = 16.0;
 // A row's violation past this share of its largest coefficient breaks it, however small
 // the violation is in absolute terms: a row 1e-9 (a x + b)^2 <= 0 broken by 1e-8 has
 // its square at 10, a point far off the row.
@@ -708,7 +710,12 @@ bool rowHoldsByParts(const Model& m, int i, const std::vector<double>& x, double
   addParts(r, x, 1.0, sum);
   const double v = sum.value();
   const double share = !r.quad.empty() && quadShare > 0.0 ? std::min(quadShare, kCoefShare) : kCoefShare;
-  const double tol = std::max(std::min(tolerance, share * largestCoefficient(r)), kPartsShare * std::fabs(r.constant));
+  // A linear row of terms of 1e12 (a factor row of a fund of 1e13) misses by a unit of
+  // their rounding at the best point doubles hold: that much is no miss. (A quadratic
+  // form's terms cancel along its flat directions, and their rounding is no measure.)
+  const double rounding = r.quad.empty() ? kTermsRoundingUnits * std::numeric_limits<double>::epsilon() * sum.size() : 0.0;
+  const double tol =
+      std::max({std::min(tolerance, share * largestCoefficient(r)), kPartsShare * std::fabs(r.constant), rounding});
   return std::isfinite(v) && !((type == 'L' || type == 'E') && v > tol) && !((type == 'G' || type == 'E') && v < -tol);
 }
 

@@ -230,8 +230,11 @@ def weber_case(rng):
     bounds = {"X": (None, None), "Y": (None, None)}
     bounds.update({f"D({i + 1})": (0.0, None) for i in range(n)})
     want = weber_reference(p, w)
+    # A point printed to 16 digits is off by a unit of the 17th: a row at its apex (the
+    # facility exactly on a point) reads that unit squared, and no more.
+    slack = (1e-15 * float(np.abs(p).max())) ** 2
     return dict(name=f"weber n{n} s{sc:g} w{wsc:g}", model=model, want=want, size=want, ok=True, rows=rows,
-                cols=cols, bounds=bounds)
+                cols=cols, bounds=bounds, slack=slack)
 
 
 # ---------------------------------------------------------------- running and judging
@@ -256,7 +259,7 @@ def row_breach(case, point):
         except (ValueError, OverflowError):
             return math.inf
         size = max(max((abs(v) for v in t), default=0.0), abs(side), 1e-300)
-        worst = max(worst, max(math.fsum(t) - side, 0.0) / size)
+        worst = max(worst, max(math.fsum(t) - side - case.get("slack", 0.0), 0.0) / size)
     for col, (lo, hi) in case["bounds"].items():
         x = point.get(col, 0.0)
         if (lo is not None and x < lo - 1e-9 * max(1.0, abs(lo))) or (hi is not None and x > hi):

@@ -343,10 +343,10 @@ QUIT
 :   Global optimal solution found.
   Objective value:                              6.250000
   Objective bound:                              6.250000
-  Infeasibilities:                             0.6996890E-07
+  Infeasibilities:                             0.0000000
   Extended solver steps:                              13
   Total solver iterations:                           264
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.30
  
                                 Variable           Value        Reduced Cost
                                        F        12.50000           0.0000000
@@ -368,8 +368,8 @@ QUIT
                                      Row    Slack or Surplus      Dual Price
                                        1        6.250000            1.000000
                                     TWIN       0.0000000           -2.125000
-                                      AT      -0.4993941E-07       -4.250000
-                                     VAL      -0.6996890E-07        1.000000
+                                      AT       0.0000000           -4.250000
+                                     VAL       0.0000000            1.000000
                                      ONE       0.0000000            3.000000
  
 : 

@@ -32,15 +32,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         45       3       1    OPTIMAL        -0.250        -0.250
+         44       3       1    OPTIMAL        -0.250        -0.250
  
   Global optimal solution found.
   Objective value:                            -0.2500000
   Objective bound:                            -0.2500000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                            45
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                            44
+  Elapsed runtime seconds:                          0.08
  
 : 
 === -1E-12 X Y over X + Y <= 1: -2.5E-13 at X = Y = 0.5, not the saddle X = Y = 0

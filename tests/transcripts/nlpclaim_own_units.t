@@ -71,7 +71,7 @@ QUIT
                                      DW2       0.7041020E-02       0.0000000
  
 : 
-=== Weber location with distance columns in cone rows, its optimum on point 1 (weight 3 against a pull of 1.414): no claim below the minimum 2 (by hand) bought by the apex row DIST(1) broken by the whole of its 1E-8 of squares; the point reported holds every row
+=== Weber location with distance columns in cone rows, its optimum on point 1 (weight 3 against a pull of 1.414): no claim below the minimum 2 (by hand) bought by the apex row DIST(1) broken by the whole of its 1E-8 of squares; the minimum 2 at point 1, proven by the distances' duals (D(1) = 0 at its apex carries its cost 3 as its reduced cost; DIST(2), DIST(3) carry 1 / (2 * 1) = 0.5), every row held
 --- input
 MODEL:
 SETS:
@@ -99,13 +99,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         0.847         0.576
-        252   FEASIBLE         2.000         0.000
+        252    OPTIMAL         2.000         0.000
  
-  Feasible solution found.
-  Objective value:                              2.000159
+  Global optimal solution found.
+  Objective value:                              2.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                           252
-  Elapsed runtime seconds:                          1.15
+  Elapsed runtime seconds:                          0.26
  
   Model Class:                                        QP
  
@@ -120,15 +120,9 @@ QUIT
   Nonlinear nonzeros:                   9
  
  
- 
- [Error Code:   92]
- 
-  Warning: The current solution may be nonoptimal/infeasible
-  for the current model.
- 
                                 Variable           Value        Reduced Cost
-                                       X       0.7071063E-04       0.0000000
-                                       Y       0.7071063E-04       0.0000000
+                                       X       0.0000000           0.0000000
+                                       Y       0.0000000           0.0000000
                                   PX( 1)       0.0000000           0.0000000
                                   PX( 2)        1.000000           0.0000000
                                   PX( 3)       0.0000000           0.0000000
@@ -138,21 +132,21 @@ QUIT
                                    W( 1)        3.000000           0.0000000
                                    W( 2)        1.000000           0.0000000
                                    W( 3)        1.000000           0.0000000
-                                   D( 1)       0.9999994E-04       0.0000000
-                                   D( 2)       0.9999293           0.0000000
-                                   D( 3)       0.9999293           0.0000000
+                                   D( 1)       0.0000000            3.000000
+                                   D( 2)        1.000000           0.0000000
+                                   D( 3)        1.000000           0.0000000
  
                                      Row    Slack or Surplus      Dual Price
-                                       1        2.000159           -1.000000
+                                       1        2.000000           -1.000000
                                 DIST( 1)       0.0000000           0.0000000
-                                DIST( 2)       0.0000000           0.0000000
-                                DIST( 3)       0.0000000           0.0000000
+                                DIST( 2)       0.0000000           0.5000000
+                                DIST( 3)       0.0000000           0.5000000
  
-:   Feasible solution found.
-  Objective value:                              2.000159
+:   Global optimal solution found.
+  Objective value:                              2.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                           252
-  Elapsed runtime seconds:                          1.15
+  Elapsed runtime seconds:                          0.26
  
   Model Class:                                        QP
  
@@ -167,15 +161,9 @@ QUIT
   Nonlinear nonzeros:                   9
  
  
- 
- [Error Code:   92]
- 
-  Warning: The current solution may be nonoptimal/infeasible
-  for the current model.
- 
                                 Variable           Value        Reduced Cost
-                                       X       0.7071063E-04       0.0000000
-                                       Y       0.7071063E-04       0.0000000
+                                       X       0.0000000           0.0000000
+                                       Y       0.0000000           0.0000000
                                   PX( 1)       0.0000000           0.0000000
                                   PX( 2)        1.000000           0.0000000
                                   PX( 3)       0.0000000           0.0000000
@@ -185,15 +173,15 @@ QUIT
                                    W( 1)        3.000000           0.0000000
                                    W( 2)        1.000000           0.0000000
                                    W( 3)        1.000000           0.0000000
-                                   D( 1)       0.9999994E-04       0.0000000
-                                   D( 2)       0.9999293           0.0000000
-                                   D( 3)       0.9999293           0.0000000
+                                   D( 1)       0.0000000            3.000000
+                                   D( 2)        1.000000           0.0000000
+                                   D( 3)        1.000000           0.0000000
  
                                      Row    Slack or Surplus      Dual Price
-                                       1        2.000159           -1.000000
+                                       1        2.000000           -1.000000
                                 DIST( 1)       0.0000000           0.0000000
-                                DIST( 2)       0.0000000           0.0000000
-                                DIST( 3)       0.0000000           0.0000000
+                                DIST( 2)       0.0000000           0.5000000
+                                DIST( 3)       0.0000000           0.5000000
  
 : 
 === a Markowitz portfolio with its budget written twice: claimed at its minimum 0.0027747902673077 (cvxopt's qp at 1E-13), not 4.8E-7 below it with RET short by 1.07E-7 of its side; RET holds at the point

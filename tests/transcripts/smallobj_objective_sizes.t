@@ -256,26 +256,26 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         44       3       1    OPTIMAL        -0.000        -0.000
+         43       3       1    OPTIMAL        -0.000        -0.000
  
   Global optimal solution found.
   Objective value:                   -0.2500000000000000E-12
-  Objective bound:                   -0.2500000017727604E-12
+  Objective bound:                   -0.2500000027519738E-12
   Infeasibilities:                    0.0000000000000000
   Extended solver steps:                               2
-  Total solver iterations:                            44
-  Elapsed runtime seconds:                          0.15
+  Total solver iterations:                            43
+  Elapsed runtime seconds:                          0.12
  
 :   Global optimal solution found.
   Objective value:                   -0.2500000000000000E-12
-  Objective bound:                   -0.2500000017727604E-12
+  Objective bound:                   -0.2500000027519738E-12
   Infeasibilities:                    0.0000000000000000
   Extended solver steps:                               2
-  Total solver iterations:                            44
-  Elapsed runtime seconds:                          0.15
+  Total solver iterations:                            43
+  Elapsed runtime seconds:                          0.12
  
               Variable                    Value                 Reduced Cost
-                     X       0.5000000000000000E-06       0.1653626537818705E-15
+                     X       0.5000000000000000E-06       0.1653626537818697E-15
                      Y       0.5000000000000000E-06       0.1653626537818705E-15
  
                    Row             Slack or Surplus               Dual Price
