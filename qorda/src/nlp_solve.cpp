@@ -1275,6 +1275,12 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
         return solveNlp(e, convex, s, incumbents);
       }))
     return rc;
+  // Norm rows of a convex model are solved squared, where their Hessian is not dense;
+  // first, since the copy in column units no longer reads them as norms.
+  if (int rc = 0; solveNormRowsSquared(m, proven, rc, status, [&](Model& e, bool convex) {
+        return solveNlp(e, convex, status, incumbents);
+      }))
+    return rc;
   // Columns that exponentials and logarithms read in units far from 1 are solved in them.
   if (int rc = 0; solveInColumnUnits(m, proven, rc, status, [&](Model& e, bool convex) {
         return solveNlp(e, convex, status, incumbents);
@@ -1293,11 +1299,6 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
     return rc;
   // Roots of squares and power products bounded below are solved in equal forms.
   if (int rc = 0; solveEqualForms(m, proven, rc, status, [&](Model& e, bool convex) {
-        return solveNlp(e, convex, status, incumbents);
-      }))
-    return rc;
-  // Norm rows of a convex model are solved squared, where their Hessian is not dense.
-  if (int rc = 0; solveNormRowsSquared(m, proven, rc, status, [&](Model& e, bool convex) {
         return solveNlp(e, convex, status, incumbents);
       }))
     return rc;
