@@ -28,6 +28,7 @@
 #include "sdp_landing.h"
 #include "sdp_limit_spent.h"
 #include "sdp_linear_rows.h"
+#include "sdp_point_rows.h"
 #include "sdp_polish.h"
 #include "sdp_pool.h"
 #include "sdp_scale.h"
@@ -1093,6 +1094,7 @@ int solveSdp(Model& m, int& status) {
   settleByLinearRows(m, o);
   limitSpentUnproven(m, o);
   holdAnswerAsWritten(m, o);
+  const NlpOutcome unlanded = o;
   landAnswerPoint(m, o);
   unboundedByDataRay(m, o);
   // A point that holds the model, where the runs' multipliers prove a bound near it, is
@@ -1102,6 +1104,8 @@ int solveSdp(Model& m, int& status) {
   if (o.rc == QORDA_ERR_NUMERIC && o.status == QORDA_STATUS_FEASIBLE && boundNearPoint(m, o)) o.rc = QORDA_OK;
   // A claim a point on the cone's curved face beats stands only where it meets its bound.
   vetClaimOnCurve(m, o);
+  // A point without a claim holds its rows as written, or the one before the moves does.
+  keepPointOnRows(m, unlanded, o);
   storeOutcome(m, o);
   storeClaimBound(m, o);
   status = o.status;
