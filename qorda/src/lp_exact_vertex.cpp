@@ -1,10 +1,8 @@
 // A bounded simplex in rational arithmetic for small LPs that Clp's run leaves in numeric
-// trouble, or whose claimed optimum lies elsewhere in fractions. Two rows parallel to
-// within 1.4e-17 of their terms (a row and ten times it, each rounded once) leave Clp's
-// factors no digit to stand on: it called such a model unbounded where no ray holds in
-// fractions of the doubles as written (the run ended in an error), or claimed an
-// optimum at a point its factors placed, far from the vertex its own basis gives in
-// fractions. In fractions the rows meet at one vertex, the optimum, proven here.
+// trouble. Two rows parallel to within 1.4e-17 of their terms (a row and ten times it,
+// each rounded once) leave Clp's factors no digit to stand on: it calls the model
+// unbounded, no ray holds in fractions of the doubles as written, and the run ended in
+// an error. In fractions the rows meet at one vertex, the optimum, which is proven here.
 //
 // The columns and one logical per row (s = a x, bounded by the row's sides) are the
 // variables of [A, -I] v = 0; the tableau B^-1 [A, -I] is kept dense. The first phase
@@ -13,7 +11,6 @@
 // Bland's rule picks the entering and leaving variables.
 #include "lp_exact_vertex.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -30,11 +27,6 @@ constexpr int kMostRows = 60;        // past these sizes no tableau is formed
 constexpr int kMostVariables = 400;
 constexpr CoinBigIndex kMostNonzeros = 1000;
 constexpr long kMostPivots = 2000;   // past this many steps the solve gives up
-// A claim of Clp's is checked in fractions on models up to these sizes.
-constexpr int kCheckRows = 20;
-constexpr int kCheckVariables = 100;
-constexpr double kSameColumn = 1e-7;
-constexpr double kSameObjective = 1e-9;
 
 struct Bound {
   std::optional<Rational> lo, up;
@@ -203,75 +195,9 @@ bool runPhase(Tableau& s, const std::vector<Rational>* cost, long& pivots) {
   }
 }
 
-bool small(const ClpSimplex& lp, int rows, int variables) {
-  return lp.numberRows() <= rows && lp.numberColumns() + lp.numberRows() <= variables &&
+bool small(const ClpSimplex& lp) {
+  return lp.numberRows() <= kMostRows && lp.numberColumns() + lp.numberRows() <= kMostVariables &&
          lp.matrix()->getNumElements() <= kMostNonzeros;
-}
-
-// Clp's basis in the tableau: its basic columns pivoted in, its nonbasic variables at
-// the bounds its statuses name (a free one at its value), the basic values worked out
-// again in fractions. False when the basis is singular in fractions.
-bool warmFrom(const ClpSimplex& lp, Tableau& s) {
-  const int cols = lp.numberColumns();
-  auto basic = [&](int j) {
-    return (j < cols ? lp.getColumnStatus(j) : lp.getRowStatus(j - cols)) == ClpSimplex::basic;
-  };
-  for (int j = 0; j < cols; ++j) {
-    if (!basic(j)) continue;
-    int r = -1;
-    for (int i = 0; i < s.m && r < 0; ++i)
-      if (s.basis[static_cast<size_t>(i)] >= cols && !basic(s.basis[static_cast<size_t>(i)]) &&
-          s.t[static_cast<size_t>(i)][static_cast<size_t>(j)] != 0)
-        r = i;
-    if (r < 0) return false;
-    pivot(s, r, j);
-  }
-  const double* x = lp.primalColumnSolution();
-  for (int j = 0; j < s.n; ++j) {
-    if (s.rowOf[static_cast<size_t>(j)] >= 0) continue;
-    const Bound& b = s.bound[static_cast<size_t>(j)];
-    const ClpSimplex::Status st = j < cols ? lp.getColumnStatus(j) : lp.getRowStatus(j - cols);
-    Rational& v = s.x[static_cast<size_t>(j)];
-    if ((st == ClpSimplex::atLowerBound || st == ClpSimplex::isFixed) && b.lo) v = *b.lo;
-    else if (st == ClpSimplex::atUpperBound && b.up) v = *b.up;
-    else if (b.lo) v = *b.lo;
-    else if (b.up) v = *b.up;
-    else v = j < cols ? Rational(x[j]) : Rational(0);
-  }
-  for (int i = 0; i < s.m; ++i) {  // x_B = -sum over nonbasic j of T_ij x_j
-    Rational v = 0;
-    for (int j = 0; j < s.n; ++j)
-      if (s.rowOf[static_cast<size_t>(j)] < 0 && s.t[static_cast<size_t>(i)][static_cast<size_t>(j)] != 0)
-        v -= s.t[static_cast<size_t>(i)][static_cast<size_t>(j)] * s.x[static_cast<size_t>(j)];
-    s.x[static_cast<size_t>(s.basis[static_cast<size_t>(i)])] = v;
-  }
-  return true;
-}
-
-// The optimum in fractions from start, or false when the simplex gives up, finds no
-// point or no end.
-bool solveExactly(Tableau& s, const ClpSimplex& lp, std::vector<Rational>& cost) {
-  long pivots = 0;
-  if (!runPhase(s, nullptr, pivots) || !feasible(s)) return false;
-  const double sense = lp.optimizationDirection() < 0 ? -1.0 : 1.0;
-  cost.assign(static_cast<size_t>(s.n), Rational(0));
-  for (int j = 0; j < lp.numberColumns(); ++j) cost[static_cast<size_t>(j)] = sense * Rational(lp.objective()[j]);
-  return runPhase(s, &cost, pivots);
-}
-
-// Whether Clp's point lies at the vertex in fractions: its objective within 1e-9 of
-// the size of the vertex's cost terms and each column within 1e-7 of its size there.
-bool sameVertex(const ClpSimplex& lp, const Tableau& s) {
-  const double* x = lp.primalColumnSolution();
-  double terms = 0.0, exact = 0.0, clp = 0.0;
-  for (int j = 0; j < lp.numberColumns(); ++j) {
-    const double v = s.x[static_cast<size_t>(j)].convert_to<double>(), c = lp.objective()[j];
-    terms += std::fabs(c * v);
-    exact += c * v;
-    clp += c * x[j];
-    if (std::fabs(v - x[j]) > kSameColumn * std::max(std::fabs(v), std::fabs(x[j]))) return false;
-  }
-  return std::fabs(exact - clp) <= kSameObjective * terms;
 }
 
 // The vertex handed to Clp's arrays: values, activities, duals (minimising sense times
@@ -312,14 +238,15 @@ void store(ClpSimplex& lp, const Tableau& s, const std::vector<Rational>& cost, 
 }  // namespace
 
 void settleByExactVertex(ClpSimplex& lp, bool& proved) {
-  const bool claim = lp.problemStatus() == 0 && proved;
-  if (claim ? !small(lp, kCheckRows, kCheckVariables) : lp.problemStatus() != 4 || !small(lp, kMostRows, kMostVariables))
-    return;
+  if (lp.problemStatus() != 4 || !small(lp)) return;
   Tableau s = slackTableau(lp);
-  if (claim && !warmFrom(lp, s)) s = slackTableau(lp);
-  std::vector<Rational> cost;
-  if (!solveExactly(s, lp, cost) || (claim && sameVertex(lp, s))) return;
-  store(lp, s, cost, lp.optimizationDirection() < 0 ? -1.0 : 1.0);
+  long pivots = 0;
+  if (!runPhase(s, nullptr, pivots) || !feasible(s)) return;
+  const double sense = lp.optimizationDirection() < 0 ? -1.0 : 1.0;
+  std::vector<Rational> cost(static_cast<size_t>(s.n), Rational(0));
+  for (int j = 0; j < lp.numberColumns(); ++j) cost[static_cast<size_t>(j)] = sense * Rational(lp.objective()[j]);
+  if (!runPhase(s, &cost, pivots)) return;
+  store(lp, s, cost, sense);
   lp.setProblemStatus(0);
   lp.setSecondaryStatus(0);
   proved = true;

@@ -12,9 +12,7 @@ namespace qorda {
 // When lp ended in numeric trouble (problem status 4) and is small, solves it by a
 // simplex in rational arithmetic on the doubles as written: at a proven optimum the
 // run's point, activities, duals and reduced costs become that vertex's, rounded once,
-// its status 0 and proved true. A proven claim (status 0, proved) of a smaller model is
-// solved so from its own basis, and replaced where the vertex in fractions lies
-// elsewhere. Anything else leaves lp as it was.
+// its status 0 and proved true. Anything else leaves lp as it was.
 QORDA_INTERNAL void settleByExactVertex(ClpSimplex& lp, bool& proved);
 
 }  // namespace qorda
