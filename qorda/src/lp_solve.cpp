@@ -8,6 +8,7 @@
 #include <coin/ClpSolve.hpp>
 
 #include "coin_glue.h"
+#include "lp_exact_vertex.h"
 #include "lp_claim.h"
 #include "lp_ray.h"
 #include "lp_verdict.h"
@@ -340,6 +341,7 @@ int solveLp(Model& m, int method, int& status) {
   settleUnboundedness(*lp, proved);
   settleMissedRows(*lp, proved);
   settleInfeasibility(*lp);
+  settleByExactVertex(*lp, proved);
   rc = mapStatus(*lp, run, proved, status);
   storeSolution(m, *lp, a.offset, scale);
   m.sol.simplexIters = plan.method == QORDA_METHOD_BARRIER ? 0 : lp->numberIterations();

@@ -17,6 +17,21 @@ namespace {
 
 double tolerance(double v) { return 1e-9 * std::max(1.0, std::fabs(v)); }
 
+// A row's rest left by its held terms within this share of the size of those terms is
+// their rounding: the row holds (as written, in its own units). The held values are
+// bounds or solved from a row of one column, so the rest is the rounding of a few sums,
+// some units of 1e-16: 2 X = 3 Y missed by 2 at X near 1.6e9 (3e-10 of its terms) is a
+// miss of whole numbers, not rounding.
+constexpr double kRowRounding = 1e-12;
+
+// The size of a row's terms when its columns are all held: its right-hand side and each
+// held term, in absolute value.
+double heldTerms(const SdpLayout& L, const RowParts& r) {
+  double terms = std::fabs(r.constant);
+  for (size_t k = 0; k < r.cols.size(); ++k) terms += std::fabs(r.coefs[k] * L.held[r.cols[k]]);
+  return terms;
+}
+
 // Entries of one block as they are found; merged (summed per place) at the end.
 struct BlockEntries {
   SdpBlock block;
@@ -73,8 +88,12 @@ bool usedColumns(const Model& m, std::vector<char>& used) {
   return true;
 }
 
+// A row's rest left by its held terms within this share of the size of those terms is
+// their rounding: the row holds (as written, in its own units).
 // Equality rows of one free linear column fix it, until none is left; false when such
-// a row, or an equality row without free columns, has no point in the box.
+// a row, or an equality row without free columns, has no point in the box. A row is
+// measured against its own terms: one in units of 1e-12 left 1e-13 off is missed, not
+// held by an absolute 1e-9, and one in units of 1e6 is not missed by its rounding.
 bool fixBySingletons(const Model& m, SdpLayout& L, std::vector<char>& heldCol,
                      std::vector<char>& rowDone) {
   for (bool changed = true; changed;) {
@@ -83,12 +102,13 @@ bool fixBySingletons(const Model& m, SdpLayout& L, std::vector<char>& heldCol,
       if (rowDone[i] || m.rowType[i] != 'E' || !m.rows[i].quad.empty() || posdRowOf(m, i))
         continue;
       const RowParts& r = m.rows[i];
-      double rest = r.constant, a = 0.0;
+      double rest = r.constant, terms = std::fabs(r.constant), a = 0.0;
       int free = -1, count = 0;
       for (size_t k = 0; k < r.cols.size(); ++k) {
         const int j = r.cols[k];
         if (heldCol[j]) {
           rest += r.coefs[k] * L.held[j];
+          terms += std::fabs(r.coefs[k] * L.held[j]);
         } else if (r.coefs[k] != 0.0) {
           if (free != j) ++count;
           free = j;
@@ -99,11 +119,12 @@ bool fixBySingletons(const Model& m, SdpLayout& L, std::vector<char>& heldCol,
       rowDone[i] = 1;
       changed = true;
       if (count == 0) {
-        if (std::fabs(rest) > tolerance(r.constant)) return false;
+        if (!rowHolds('E', rest, terms)) return false;
         continue;
       }
-      const double v = -rest / a;
-      if (v < m.lower[free] - tolerance(v) || v > m.upper[free] + tolerance(v)) return false;
+      // The rounding of the rest carries into the column's value over its coefficient.
+      const double v = -rest / a, slack = kRowRounding * (std::fabs(v) + terms / std::fabs(a));
+      if (v < m.lower[free] - slack || v > m.upper[free] + slack) return false;
       heldCol[free] = 1;
       L.held[free] = v;
       L.fixedRows.push_back(i);
@@ -144,7 +165,7 @@ void addLinearRows(const Model& m, SdpLayout& L, const std::vector<char>& rowDon
     if (rowDone[i] || t == 'N' || !m.rows[i].quad.empty() || posdRowOf(m, i)) continue;
     const Affine a = affineOf(L, m.rows[i], 1.0);
     if (a.terms.empty()) {
-      if (!rowHolds(t, a.constant)) L.infeasible = true;
+      if (!rowHolds(t, a.constant, heldTerms(L, m.rows[i]))) L.infeasible = true;
       continue;
     }
     for (double side : {1.0, -1.0}) {
@@ -301,8 +322,8 @@ void mergeEntries(SdpBlock& b) {
   e = std::move(out);
 }
 
-bool rowHolds(char type, double value) {
-  const double t = 1e-9 * std::max(1.0, std::fabs(value));
+bool rowHolds(char type, double value, double terms) {
+  const double t = kRowRounding * terms;
   if (type == 'G') return value >= -t;
   if (type == 'L') return value <= t;
   if (type == 'E') return std::fabs(value) <= t;

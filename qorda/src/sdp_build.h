@@ -54,8 +54,11 @@ struct SdpLayout {
 
 // Entries of one block summed per (var, i, j), in that order.
 void mergeEntries(SdpBlock& b);
-// Whether a row of the given type ('G', 'L', 'E') holds at the value of its form.
-bool rowHolds(char type, double value);
+// Whether a row of the given type ('G', 'L', 'E') holds at the value of its form, within
+// the rounding of its own terms: terms is the sum of their sizes (its right-hand side and
+// each term at the point), so that a row in units of 1e12 is not broken by its rounding
+// and one in units of 1e-12 is not held by it.
+bool rowHolds(char type, double value, double terms);
 
 // Builds the problem of m over [lo, up]; false with layout.infeasible when the box or a
 // row left without free columns has no point.

@@ -106,13 +106,17 @@ bool writeRows(const Model& m, CompactLayout& L, Writer& w) {
     if (!linearRow(m, i)) continue;
     const RowParts& r = m.rows[i];
     bool any = false;
-    double value = r.constant;
+    double value = r.constant, terms = std::fabs(r.constant);
     for (size_t k = 0; k < r.cols.size(); ++k) {
-      if (L.col[r.cols[k]].block >= 0 && r.coefs[k] != 0.0) any = true;
-      else value += r.coefs[k] * L.col[r.cols[k]].shift;
+      if (L.col[r.cols[k]].block >= 0 && r.coefs[k] != 0.0) {
+        any = true;
+      } else {
+        value += r.coefs[k] * L.col[r.cols[k]].shift;
+        terms += std::fabs(r.coefs[k] * L.col[r.cols[k]].shift);
+      }
     }
     if (!any) {
-      if (!rowHolds(m.rowType[i], value)) return false;
+      if (!rowHolds(m.rowType[i], value, terms)) return false;
       continue;
     }
     const int k = w.newConstraint(-r.constant);

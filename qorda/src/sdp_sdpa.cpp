@@ -4,12 +4,16 @@
 // threads asked for, with its private BLAS held to one thread. A run that SDPA would
 // end the process in (exit, abort or a failed assertion, deep in a step it cannot take)
 // returns as a failed run instead.
+#include <pthread.h>
+
+#include <algorithm>
 #include <csetjmp>
 #include <cmath>
 #include <iostream>
 #include <memory>
 #include <mutex>
 #include <streambuf>
+#include <vector>
 
 #include <sdpa_call.h>
 
@@ -141,6 +145,67 @@ bool guarded(F&& f) {
   return true;
 }
 
+// SDPA forms its Schur matrix on worker threads that it creates and joins at every
+// interior-point step, one of them even when it is asked for one thread: on a small
+// problem creating a thread costs more than the step (the kernel sets up a stack for
+// it, the caller sleeps until the join), and a search of many small solves spends
+// most of its time there. A run asked for one thread does that work on its own thread
+// instead: the same worker body over the same columns in the same order, so the
+// matrix is the same to the bit. The worker takes its columns under a lock it never
+// waits on for another thread, so running it to its end at once is sound. Threads the
+// module starts for other work are started as asked.
+thread_local bool tInlineWorkers = false;
+
+// A worker run in place: its handle is this record's address, which no live thread's
+// handle can equal, and its result waits here for the join.
+struct InlineWorker {
+  void* result = nullptr;
+};
+thread_local std::vector<std::unique_ptr<InlineWorker>> tInlineDone;
+
+bool isSchurWorker(void* (*start)(void*)) {
+  return start == &sdpa::Newton::compute_bMat_dense_SDP_thread_func ||
+         start == &sdpa::Newton::compute_bMat_sparse_SDP_thread_func;
+}
+
+// True when the worker ran in place; its handle is then in *thread.
+bool runInPlace(pthread_t* thread, void* (*start)(void*), void* arg) {
+  if (!tInlineWorkers || thread == nullptr || !isSchurWorker(start)) return false;
+  // Recorded before it runs: a run left through its start (above) leaves no local
+  // object behind in this frame.
+  tInlineDone.push_back(std::make_unique<InlineWorker>());
+  InlineWorker* worker = tInlineDone.back().get();
+  *thread = reinterpret_cast<pthread_t>(worker);
+  worker->result = start(arg);
+  return true;
+}
+
+// True when thread names a worker run in place; its result is then in *result.
+bool joinInPlace(pthread_t thread, void** result) {
+  auto it = std::find_if(tInlineDone.begin(), tInlineDone.end(), [&](const auto& w) {
+    return reinterpret_cast<pthread_t>(w.get()) == thread;
+  });
+  if (it == tInlineDone.end()) return false;
+  if (result != nullptr) *result = (*it)->result;
+  tInlineDone.erase(it);
+  return true;
+}
+
+// While a run is under way, its workers run in place when it asked for one thread.
+class InPlaceWorkers {
+ public:
+  explicit InPlaceWorkers(bool on) {
+    tInlineDone.clear();
+    tInlineWorkers = on;
+  }
+  ~InPlaceWorkers() {
+    tInlineWorkers = false;
+    tInlineDone.clear();
+  }
+  InPlaceWorkers(const InPlaceWorkers&) = delete;
+  InPlaceWorkers& operator=(const InPlaceWorkers&) = delete;
+};
+
 // SDPA writes its diagnostics ("Strange behavior : ...") to std::cout: while it runs,
 // they go nowhere.
 class NullBuffer : public std::streambuf {
@@ -167,6 +232,7 @@ void solve(const SdpProblem& p, SdpResult& r) {
   std::lock_guard<std::mutex> lock(gRunLock);
   openblas_set_num_threads(1);
   SilentCout silent;
+  InPlaceWorkers inPlace(p.threads <= 1);
   auto s = std::make_unique<SDPA>();
   const bool ran = guarded([&] {
     configure(*s, p);
@@ -189,10 +255,14 @@ constexpr SdpModule kTable{kSdpModuleVersion, solve};
 
 // The wrapped calls (the linker sends the module's own exit, abort and __assert_fail to
 // these): inside a run they return to its start; elsewhere they do what they would have.
+// The module's pthread_create and pthread_join come here too: SDPA's Schur workers of a
+// one-thread run are run in place (above), every other thread is started as asked.
 extern "C" {
 [[noreturn]] void __real_exit(int);
 [[noreturn]] void __real_abort();
 [[noreturn]] void __real___assert_fail(const char*, const char*, unsigned int, const char*);
+int __real_pthread_create(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+int __real_pthread_join(pthread_t, void**);
 
 [[noreturn]] void __wrap_exit(int code) {
   qorda::leaveRun();
@@ -206,6 +276,15 @@ extern "C" {
                                        const char* function) {
   qorda::leaveRun();
   __real___assert_fail(text, file, line, function);
+}
+int __wrap_pthread_create(pthread_t* thread, const pthread_attr_t* attr, void* (*start)(void*),
+                          void* arg) {
+  if (qorda::runInPlace(thread, start, arg)) return 0;
+  return __real_pthread_create(thread, attr, start, arg);
+}
+int __wrap_pthread_join(pthread_t thread, void** result) {
+  if (qorda::joinInPlace(thread, result)) return 0;
+  return __real_pthread_join(thread, result);
 }
 }
 

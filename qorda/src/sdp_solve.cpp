@@ -29,6 +29,7 @@
 #include "sdp_landing.h"
 #include "sdp_limit_spent.h"
 #include "sdp_linear_rows.h"
+#include "sdp_point_rows.h"
 #include "sdp_polish.h"
 #include "sdp_pool.h"
 #include "sdp_scale.h"
@@ -1104,6 +1105,7 @@ void continuousSdpAnswer(Model& m, NlpOutcome& o) {
   if (const LoadedModule<SdpModule>& lm = sdpModule(); lm.table) settleByFarkas(m, *lm.table, o);
   limitSpentUnproven(m, o);
   holdAnswerAsWritten(m, o);
+  const NlpOutcome unlanded = o;
   landAnswerPoint(m, o);
   unboundedByDataRay(m, o);
   // A point that holds the model, where the runs' multipliers prove a bound near it, is
@@ -1113,6 +1115,8 @@ void continuousSdpAnswer(Model& m, NlpOutcome& o) {
   if (o.rc == QORDA_ERR_NUMERIC && o.status == QORDA_STATUS_FEASIBLE && boundNearPoint(m, o)) o.rc = QORDA_OK;
   // A claim a point on the cone's curved face beats stands only where it meets its bound.
   vetClaimOnCurve(m, o);
+  // A point without a claim holds its rows as written, or the one before the moves does.
+  keepPointOnRows(m, unlanded, o);
 }
 
 }  // namespace qorda
