@@ -14,6 +14,7 @@
 #include "eval.h"
 #include "gop.h"
 #include "gop_conditions.h"
+#include "gop_own_terms.h"
 #include "gop_ray.h"
 #include "gop_stop.h"
 #include "gop_tolerance.h"
@@ -371,7 +372,7 @@ class Search {
   // point's size, and the row's own interval at the point must reach its bound.
   bool exact(const std::vector<double>& x) const {
     return holdsExactly(m_, user_, x, feasTol_) && rowsNearInReals(p_, x, kExactTol) &&
-           rowsHoldInOwnSize(m_, x, kOwnSizeShare);
+           rowsHoldInOwnTerms(m_, x, kOwnSizeShare);
   }
   void localSolve(const Box& box, const std::vector<double>& x0, bool capped = true);
   bool evaluate(const std::vector<double>& x, double& objective) const;
@@ -459,7 +460,7 @@ bool Search::offer(std::vector<double> x) {
   // -1E-12 * X * Y is the whole of it.
   auto improves = [&] { return value < incumbent_ - 1e-12 * (objectiveSize_ + std::fabs(value)); };
   if (!evaluate(x, value) || !improves()) return false;
-  if (!rowsHoldInOwnSize(m_, x, kOwnSizeShare) && !(holdSmallRows(x, value) && improves())) return false;
+  if (!rowsHoldInOwnTerms(m_, x, kOwnSizeShare) && !(holdSmallRows(x, value) && improves())) return false;
   if (!exact(x)) {
     if (!(value < looseValue_ - 1e-12 * (objectiveSize_ + std::fabs(value)))) return false;
     loose_ = x;
@@ -588,7 +589,7 @@ bool Search::holdSmallRows(std::vector<double>& x, double& value) {
   if (stopped() || o.x.size() != x.size()) return false;
   for (int j = 0; j < m_.nVars; ++j) o.x[j] = std::clamp(o.x[j], lo[j], up[j]);
   double v = 0.0;
-  if (!evaluate(o.x, v) || !rowsHoldInOwnSize(m_, o.x, kOwnSizeShare)) return false;
+  if (!evaluate(o.x, v) || !rowsHoldInOwnTerms(m_, o.x, kOwnSizeShare)) return false;
   x = std::move(o.x);
   value = v;
   return true;
@@ -1149,7 +1150,7 @@ void Search::storeContinuous(int status) {
     for (const double xj : o.x) size = std::max(size, std::fabs(xj));
     const double near = std::max(absGap(), relGap_ * std::fabs(incumbent_));
     if (!o.feasible || !feasibleObjective(m_, user_, o.x, feasTol_ * size, v) || !(v <= incumbent_ + near) ||
-        !rowsHoldInOwnSize(m_, o.x, kOwnSizeShare)) {
+        !rowsHoldInOwnTerms(m_, o.x, kOwnSizeShare)) {
       o = NlpOutcome{};
     } else if (bestExact_ && !exact(o.x)) {
       // A point holding its rows exactly is replaced only by another such point; the
