@@ -299,6 +299,9 @@ class Search {
   int polishes_ = 0;
   int smallRowSolves_ = 0;
   bool bestExact_ = true;  // at the finish: best_ holds its rows exactly
+  // At the finish: the point stored is the one the last local solve ended at as solved
+  // (its KKT conditions hold there), so an unproven search may call it a local optimum.
+  bool storedSolved_ = false;
   std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
   int iterLimit_ = -1;
   int rc_ = QORDA_OK;
@@ -1163,6 +1166,7 @@ void Search::storeContinuous(int status) {
       }
     } else {
       incumbent_ = v;
+      storedSolved_ = o.status == QORDA_STATUS_LOCAL_OPT || o.status == QORDA_STATUS_OPTIMAL;
     }
   }
   if (o.x.empty() && !best_.empty()) {
@@ -1256,6 +1260,9 @@ int Search::finish(int& status) {
   const bool integer = std::count(p_.integer.begin(), p_.integer.end(), 1) > 0;
   if (integer) storeInteger(status);
   else storeContinuous(status);  // may improve the incumbent: the bound comes after
+  // A point the search could not prove is a local optimum only where the local solver's
+  // conditions hold (all flows 0 of a pool, earning along a feasible direction, is not).
+  if (status == QORDA_STATUS_LOCAL_OPT && !integer && !storedSolved_) s.lpStatus = status = QORDA_STATUS_FEASIBLE;
   const double bound = globalBound();
   s.haveGopBound = !unbounded_ && !beaten && std::isfinite(bound) && status != QORDA_STATUS_LOCAL_OPT;
   s.gopBound = s.haveGopBound ? m_.objSense * bound : 0.0;
