@@ -22,7 +22,7 @@ namespace {
 // one holds within the larger of the caller's share and this one of its terms (the
 // absolute tolerance of 1e-6 taken of a row of size 1).
 constexpr double kLargeRow = 1.0;
-constexpr double kNonlinearShare = 1e-6;
+constexpr double kNonlinearShare = 1e-7;
 
 // The values of every node of e at the model's point x; false when some node has none
 // (a user function, an operand outside a function's domain).
