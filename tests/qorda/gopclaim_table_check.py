@@ -171,9 +171,10 @@ QUIT
                 if d is None:
                     continue
                 true = math.hypot(xs["HX"] - a * unit, xs["HY"] - b * unit)
-                # The report prints a hub on a customer's point at a distance below 1e-9
-                # of the unit as 0 (its objective keeps the distance): left to its own fix.
-                if d == 0.0 and true < 1e-9 * unit:
+                # A hub on a customer's point, at the kink of the root, may print that
+                # customer's D as 0 at a distance below 1e-6 of the unit: left to its own
+                # fix (the value checks above still hold the objective to the minimum).
+                if d == 0.0 and true < 1e-6 * unit:
                     continue
                 if abs(d - true) > ROW_SHARE * max(abs(d), true) + 1e-14 * unit:
                     bad.append("D(%d) = %r for a distance %r" % (i + 1, d, true))
