@@ -15,6 +15,7 @@
 #include "eval.h"
 #include "gop.h"
 #include "gop_conditions.h"
+#include "gop_own_terms.h"
 #include "gop_ray.h"
 #include "gop_stop.h"
 #include "gop_tolerance.h"
@@ -305,6 +306,9 @@ class Search {
   int polishes_ = 0;
   int smallRowSolves_ = 0;
   bool bestExact_ = true;  // at the finish: best_ holds its rows exactly
+  // At the finish: the point stored is the one the last local solve ended at as solved
+  // (its KKT conditions hold there), so an unproven search may call it a local optimum.
+  bool storedSolved_ = false;
   std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
   int iterLimit_ = -1;
   int rc_ = QORDA_OK;
@@ -379,7 +383,7 @@ class Search {
   // point's size, and the row's own interval at the point must reach its bound.
   bool exact(const std::vector<double>& x) const {
     return holdsExactly(m_, user_, x, feasTol_) && rowsNearInReals(p_, x, kExactTol) &&
-           rowsHoldInOwnSize(m_, x, kOwnSizeShare);
+           rowsHoldInOwnTerms(m_, x, kOwnSizeShare);
   }
   void localSolve(const Box& box, const std::vector<double>& x0, bool capped = true);
   bool evaluate(const std::vector<double>& x, double& objective) const;
@@ -467,7 +471,7 @@ bool Search::offer(std::vector<double> x) {
   // -1E-12 * X * Y is the whole of it.
   auto improves = [&] { return value < incumbent_ - 1e-12 * (objectiveSize_ + std::fabs(value)); };
   if (!evaluate(x, value) || !improves()) return false;
-  if (!rowsHoldInOwnSize(m_, x, kOwnSizeShare) && !(holdSmallRows(x, value) && improves())) return false;
+  if (!rowsHoldInOwnTerms(m_, x, kOwnSizeShare) && !(holdSmallRows(x, value) && improves())) return false;
   if (!exact(x)) {
     if (!(value < looseValue_ - 1e-12 * (objectiveSize_ + std::fabs(value)))) return false;
     loose_ = x;
@@ -621,7 +625,7 @@ bool Search::holdSmallRows(std::vector<double>& x, double& value) {
   if (stopped() || o.x.size() != x.size()) return false;
   for (int j = 0; j < m_.nVars; ++j) o.x[j] = std::clamp(o.x[j], lo[j], up[j]);
   double v = 0.0;
-  if (!evaluate(o.x, v) || !rowsHoldInOwnSize(m_, o.x, kOwnSizeShare)) return false;
+  if (!evaluate(o.x, v) || !rowsHoldInOwnTerms(m_, o.x, kOwnSizeShare)) return false;
   x = std::move(o.x);
   value = v;
   return true;
@@ -1182,7 +1186,7 @@ void Search::storeContinuous(int status) {
     for (const double xj : o.x) size = std::max(size, std::fabs(xj));
     const double near = std::max(absGap(), relGap_ * std::fabs(incumbent_));
     if (!o.feasible || !feasibleObjective(m_, user_, o.x, feasTol_ * size, v) || !(v <= incumbent_ + near) ||
-        !rowsHoldInOwnSize(m_, o.x, kOwnSizeShare)) {
+        !rowsHoldInOwnTerms(m_, o.x, kOwnSizeShare)) {
       o = NlpOutcome{};
     } else if ((bestExact_ && !exact(o.x)) || rowMissedInOwnUnits(m_, o.x, kOwnUnitsShare) >= 0 ||
                v > incumbent_ + kStoreShare * std::max(objectiveSize_, std::fabs(incumbent_))) {
@@ -1199,6 +1203,7 @@ void Search::storeContinuous(int status) {
       }
     } else {
       incumbent_ = v;
+      storedSolved_ = o.status == QORDA_STATUS_LOCAL_OPT || o.status == QORDA_STATUS_OPTIMAL;
     }
   }
   if (o.x.empty() && !best_.empty()) {
@@ -1292,6 +1297,9 @@ int Search::finish(int& status) {
   const bool integer = std::count(p_.integer.begin(), p_.integer.end(), 1) > 0;
   if (integer) storeInteger(status);
   else storeContinuous(status);  // may improve the incumbent: the bound comes after
+  // A point the search could not prove is a local optimum only where the local solver's
+  // conditions hold (all flows 0 of a pool, earning along a feasible direction, is not).
+  if (status == QORDA_STATUS_LOCAL_OPT && !integer && !storedSolved_) s.lpStatus = status = QORDA_STATUS_FEASIBLE;
   const double bound = globalBound();
   s.haveGopBound = !unbounded_ && !beaten && std::isfinite(bound) && status != QORDA_STATUS_LOCAL_OPT;
   s.gopBound = s.haveGopBound ? m_.objSense * bound : 0.0;

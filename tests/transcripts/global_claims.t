@@ -233,12 +233,19 @@ QUIT
    Parameter        Old Value     New Value
     TERSEO             2             1
  
-:   Local optimal solution found.
+:   Feasible solution found.
   Objective value:                              1.121294
+  Objective bound:                              1.500000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.13
+  Elapsed runtime seconds:                          0.08
+ 
+ 
+ [Error Code:   92]
+ 
+  Warning: The current solution may be nonoptimal/infeasible
+  for the current model.
  
                                 Variable           Value        Reduced Cost
                                        X       0.0000000           0.0000000

@@ -32,12 +32,18 @@ QUIT
    Parameter        Old Value     New Value
     TERSEO             2             1
  
-:   Local optimal solution found.
+:   Feasible solution found.
   Objective value:                            0.1785890E+309
   Infeasibilities:                             0.0000000
   Extended solver steps:                              30
   Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.23
+  Elapsed runtime seconds:                          0.06
+ 
+ 
+ [Error Code:   92]
+ 
+  Warning: The current solution may be nonoptimal/infeasible
+  for the current model.
  
                                 Variable           Value        Reduced Cost
                                        X        710.4693           0.0000000

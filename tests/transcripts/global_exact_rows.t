@@ -36,23 +36,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0   FEASIBLE         4.000    -1.000e+30
-         69       1       1    OPTIMAL         1.000         1.000
+        137       1       1    OPTIMAL         1.000         1.000
  
   Global optimal solution found.
   Objective value:                              1.000000
   Objective bound:                              1.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            69
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                           137
+  Elapsed runtime seconds:                          0.29
  
 :   Global optimal solution found.
   Objective value:                              1.000000
   Objective bound:                              1.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            69
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                           137
+  Elapsed runtime seconds:                          0.29
  
                                 Variable           Value        Reduced Cost
                                       X1        1.000000           0.0000000
@@ -98,14 +98,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0   FEASIBLE         0.000    -1.000e+30
-        113       3       1    OPTIMAL         1.000         1.000
+        230       3       1    OPTIMAL         1.000         1.000
  
   Global optimal solution found.
   Objective value:                              1.000000
   Objective bound:                              1.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                           113
-  Elapsed runtime seconds:                          0.13
+  Total solver iterations:                           230
+  Elapsed runtime seconds:                          0.19
  
 : 

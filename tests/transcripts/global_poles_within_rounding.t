@@ -3,15 +3,15 @@
 # that a point holding the rows as well as the search's own points do beats by far, and
 # no unboundedness may rest on a row that holds only by underflow. A pole the rows reach
 # as real numbers is still proven unbounded. Each answer is worked by hand in its model.
-=== a row that holds exactly only at the pole: the best point is no optimum
+=== a row that holds exactly only at the pole: no point, no claim
 --- input
 MODEL:
 ! X^3 >= 0 with X in [-1, 0] holds only at X = 0, where (X + 2) / X has no value: as
   real numbers the model has no point. The search lets its points break a row by
   1e-12 (rounding): X = -1.274E-06 breaks it by 2E-18 and gives
   2 / -1.274E-06 = -1569824, and X = -1E-04 breaks it by 1E-12 and gives
-  1.9999 / -1E-04 = -19999, better by far. The best value is set by the rounding
-  allowed, not by the model: no "Global optimal", the point is only feasible;
+  1.9999 / -1E-04 = -19999, better by far. Each such point breaks R1 by all of the
+  row's own size (2E-18 of a term of 2E-18): no point is reported, and no claim;
 MAX = ( ( X^3 - X) * @ABS( X)) + ( X + 2) / X;
 [R1] X^2 * X >= 0;
 [R2] X^3 <= 6;
@@ -40,35 +40,38 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        126       3       1   FEASIBLE  -1569823.679   -1.000e+307
+       3052      69       1 LCL_INFEAS          -inf    -2.771e+07
  
-  Feasible solution found.
-  Objective value:                             -1569824.
+ 
+ [Error Code:  201]
+ 
+  The model is locally infeasible.  However, feasible solutions
+  may or may not exist in other regions.  Consider invoking the
+  global solver or the multistart feature.
+ 
+  Solution is locally infeasible
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               2
-  Total solver iterations:                           126
-  Elapsed runtime seconds:                          0.13
+  Extended solver steps:                              68
+  Total solver iterations:                          3052
+  Elapsed runtime seconds:                          1.76
  
-:   Feasible solution found.
-  Objective value:                             -1569824.
+:  
+ [Error Code:  201]
+ 
+  The model is locally infeasible.  However, feasible solutions
+  may or may not exist in other regions.  Consider invoking the
+  global solver or the multistart feature.
+ 
+  Solution is locally infeasible
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               2
-  Total solver iterations:                           126
-  Elapsed runtime seconds:                          0.13
+  Extended solver steps:                              68
+  Total solver iterations:                          3052
+  Elapsed runtime seconds:                          1.76
  
  
- [Error Code:   92]
+ [Error Code:  193]
  
-  Warning: The current solution may be nonoptimal/infeasible
-  for the current model.
- 
-                                Variable           Value        Reduced Cost
-                                       X      -0.1274028E-05       0.0000000
- 
-                                     Row    Slack or Surplus      Dual Price
-                                       1       -1569824.            1.000000
-                                      R1       0.0000000           0.0000000
-                                      R2        6.000000           0.0000000
+  A solution is not available for this model.
  
 : 
 === a row that holds only by underflow: no unboundedness proven
@@ -104,15 +107,15 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       1   FEASIBLE    8.388e+108    -1.000e+30
-         21       1       1   FEASIBLE    8.388e+108   -1.000e+307
+          1       1       1   FEASIBLE   -1.678e+108    -1.000e+30
+         30       1       1   FEASIBLE   -1.678e+108   -1.000e+307
  
   Feasible solution found.
-  Objective value:                            0.8388178E+109
+  Objective value:                           -0.1677636E+109
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            21
-  Elapsed runtime seconds:                          0.44
+  Total solver iterations:                            30
+  Elapsed runtime seconds:                          0.13
  
 : 
 === a pole the row reaches as real numbers: still unbounded
@@ -189,21 +192,27 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1     522      18   FEASIBLE   -1.778e+308    -1.000e+30
-          6     522      18  LOCAL_OPT   -1.778e+308   -1.000e+307
+          6     522      18   FEASIBLE   -1.778e+308   -1.000e+307
  
-  Local optimal solution found.
+  Feasible solution found.
   Objective value:                           -0.1777819E+309
   Infeasibilities:                             0.0000000
   Extended solver steps:                             521
   Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.10
+  Elapsed runtime seconds:                          0.24
  
-:   Local optimal solution found.
+:   Feasible solution found.
   Objective value:                           -0.1777819E+309
   Infeasibilities:                             0.0000000
   Extended solver steps:                             521
   Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.10
+  Elapsed runtime seconds:                          0.24
+ 
+ 
+ [Error Code:   92]
+ 
+  Warning: The current solution may be nonoptimal/infeasible
+  for the current model.
  
                                 Variable           Value        Reduced Cost
                                        X       -710.4647           0.0000000

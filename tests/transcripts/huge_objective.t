@@ -91,12 +91,13 @@ QUIT
  Solving...
   Computing duals, step 1...
   Computing duals, step 2...
-  Local optimal solution found.
+  Feasible solution found.
   Objective value:                           -0.1730899E+129
+  Objective bound:                           -0.3285087E+129
   Infeasibilities:                             0.0000000
   Extended solver steps:                              24
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.41
  
 : 
 === a pole and a free cube still run off
