@@ -626,14 +626,26 @@ bool costedHeldAtZero(const Model& m, const std::vector<double>& lo, const std::
   return true;
 }
 
+// The objective's least nonzero cost: the rounding a bound may leave below an optimum
+// at 0 is measured by it, so that a large cost on one column excuses no gap on another
+// (MAX M21 - 1E6 M11 with M22 = 1E-4 has its optimum 2.5e-11, and a bound 6e-9 above).
+double costSize(const Model& m) {
+  double size = 0.0;
+  for (double c : m.objective.coefs)
+    if (c != 0.0 && (size == 0.0 || std::fabs(c) < size)) size = std::fabs(c);
+  return size;
+}
+
 // Whether an answer's objective v (minimising sense) and its proven bound lie so near
 // the objective's constant c (its value with every costed column at 0) that the
-// optimum may be c itself: the bound at or below c within the objective's rounding at
-// the point, and v between.
+// optimum may be c itself: the bound at or below c within the rounding of the
+// objective's coefficients, and v above c. A bound above c shows that no point reaches
+// c (MIN 1E6 X22 with X21 = 1E-4 has its optimum 2.5e-11, its bound 6e-9 from a run
+// whose point missed the cone by its rounding).
 bool nearZeroOptimum(const Model& m, const NlpOutcome& o, double c) {
   if (!o.feasible || !std::isfinite(o.bound) || o.x.size() != static_cast<size_t>(m.nVars)) return false;
-  const double v = m.objSense * o.objective, size = zeroSize(m, o.x);
-  return v > c && o.bound <= c + kZeroRounding * size && c - o.bound <= kZeroRounding * size;
+  const double v = m.objSense * o.objective;
+  return v > c && o.bound <= c && c - o.bound <= kZeroRounding * costSize(m);
 }
 
 // A claim at 0 beyond the objective's rounding at its point, or a point without a proof
