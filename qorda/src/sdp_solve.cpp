@@ -595,6 +595,99 @@ void floorAttained(Model& m, const std::vector<double>& lo, const std::vector<do
   out.iterations = spent;
 }
 
+// An optimum at 0 is measured against this share of the objective's size at its point
+// (each cost times its column's value there, at least the unit): the solver reaches a
+// matrix's singular face only to about the square root of its rounding (x'Qx <= T by a
+// Schur complement stops with T at 2.6e-8 where T = 0 is reached), which the data's
+// allowance for an optimum of 0, sized by the box of the columns' ranges, let pass.
+constexpr double kZeroRounding = 1e-10;
+
+// The objective's size at x: each linear cost times its column's value there, at least
+// the unit.
+double zeroSize(const Model& m, const std::vector<double>& x) {
+  const RowParts& f = m.objective;
+  double size = 0.0;
+  for (size_t k = 0; k < f.cols.size(); ++k)
+    size += std::fabs(f.coefs[k]) * std::max(1.0, std::fabs(x[f.cols[k]]));
+  return size;
+}
+
+// The box with each costed column of a linear objective held at 0, where the box holds
+// it there: the objective is then its constant. False otherwise.
+bool costedHeldAtZero(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                      std::vector<double>& heldLo, std::vector<double>& heldUp) {
+  const RowParts& f = m.objective;
+  if (!f.linear() || f.cols.empty()) return false;
+  heldLo = lo;
+  heldUp = up;
+  for (size_t k = 0; k < f.cols.size(); ++k) {
+    const int j = f.cols[k];
+    if (f.coefs[k] == 0.0) continue;
+    if (lo[j] > 0.0 || up[j] < 0.0 || isIntegerType(m.varType[j])) return false;
+    heldLo[j] = heldUp[j] = 0.0;
+  }
+  return true;
+}
+
+// The objective's least nonzero cost: the rounding a bound may leave below an optimum
+// at 0 is measured by it, so that a large cost on one column excuses no gap on another
+// (MAX M21 - 1E6 M11 with M22 = 1E-4 has its optimum 2.5e-11, and a bound 6e-9 above).
+double costSize(const Model& m) {
+  double size = 0.0;
+  for (double c : m.objective.coefs)
+    if (c != 0.0 && (size == 0.0 || std::fabs(c) < size)) size = std::fabs(c);
+  return size;
+}
+
+// Whether an answer's objective v (minimising sense) and its proven bound lie so near
+// the objective's constant c (its value with every costed column at 0) that the
+// optimum may be c itself: the bound at or below c within the rounding of the
+// objective's coefficients, and v above c. A bound above c shows that no point reaches
+// c (MIN 1E6 X22 with X21 = 1E-4 has its optimum 2.5e-11, its bound 6e-9 from a run
+// whose point missed the cone by its rounding).
+bool nearZeroOptimum(const Model& m, const NlpOutcome& o, double c) {
+  if (!o.feasible || !std::isfinite(o.bound) || o.x.size() != static_cast<size_t>(m.nVars)) return false;
+  const double v = m.objSense * o.objective;
+  return v > c && o.bound <= c && c - o.bound <= kZeroRounding * costSize(m);
+}
+
+// A claim at 0 beyond the objective's rounding at its point, or a point without a proof
+// whose bound lies at 0: the costed columns held at 0 and the rows solved alone for a
+// point (the matrices then on their faces, which sdp_face.cpp solves exactly). A point
+// that holds the model is the optimum, its bound the proof; without one a claim beyond
+// that rounding is withdrawn (numerical trouble, message 191 with code 2019). An
+// objective that only falls toward 0 (MIN M22 with M21 = 2) has no such point.
+void zeroAttained(Model& m, NlpOutcome& out) {
+  const bool claim = out.rc == QORDA_OK && out.status == QORDA_STATUS_OPTIMAL;
+  const bool unproven = out.rc == QORDA_ERR_NUMERIC && out.status == QORDA_STATUS_FEASIBLE;
+  if (!(claim || unproven) || userLimit(m)) return;
+  const double c = m.objSense * m.objective.constant;
+  if (!nearZeroOptimum(m, out, c)) return;
+  // A claim that meets its bound within its share of itself needs no face.
+  const double v = m.objSense * out.objective;
+  if (claim && v - out.bound <= kClaimShare * std::max(std::fabs(v), std::fabs(out.bound))) return;
+  std::vector<double> heldLo, heldUp;
+  NlpOutcome point;
+  if (costedHeldAtZero(m, m.lower, m.upper, heldLo, heldUp)) {
+    ObjectiveSetAside aside(m);
+    solveSdpRelaxation(m, heldLo, heldUp, point);
+  }
+  const int spent = out.iterations + point.iterations;
+  if ((point.rc == QORDA_OK || point.rc == QORDA_ERR_NUMERIC) && point.feasible &&
+      point.x.size() == static_cast<size_t>(m.nVars)) {
+    const double bound = out.bound;
+    pointAnswer(m, std::move(point.x), out);
+    out.rc = QORDA_OK;
+    out.status = QORDA_STATUS_OPTIMAL;
+    out.feasible = true;
+    out.bound = std::min(bound, m.objSense * out.objective);
+  } else if (claim && v - c > kZeroRounding * zeroSize(m, out.x)) {
+    out.rc = QORDA_ERR_NUMERIC;
+    out.status = QORDA_STATUS_FEASIBLE;
+  }
+  out.iterations = spent;
+}
+
 // The least size of a column's distance from its centre, of the largest such distance.
 constexpr double kDistanceShare = 1e-3;
 // The centred runs come first when the epigraph's value at the point kept is below this
@@ -1062,6 +1155,23 @@ void relaxationOrSolved(Model& m, const std::vector<double>& lo, const std::vect
   if (lastClaim && !userLimit(m) && faceOptimumWanted(m, lo, up, out)) claimAtFaceOptimum(m, lo, up, out);
 }
 
+// A claim checked on the cone's curved face (sdp_claim_curve.cpp). A point there that
+// beats the claim by lying below the claim's proven bound gains only by its own misses
+// of the rows and matrices (each held to 1e-6 of its size): no feasible point lies
+// below that bound, so the claim stands (a completion with costs 1E6 and 1E-6 lost its
+// claim 2e-7 above the bound to such a point 3e-7 below it).
+void vetClaim(const Model& m, NlpOutcome& o) {
+  if (o.rc != QORDA_OK || o.status != QORDA_STATUS_OPTIMAL) {
+    vetClaimOnCurve(m, o);
+    return;
+  }
+  const NlpOutcome claimed = o;
+  vetClaimOnCurve(m, o);
+  if (o.status == QORDA_STATUS_FEASIBLE && std::isfinite(claimed.bound) &&
+      m.objSense * o.objective < claimed.bound)
+    o = claimed;
+}
+
 }  // namespace
 
 void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
@@ -1088,6 +1198,9 @@ int solveSdp(Model& m, int& status) {
   m.progress.iterations = 0;
   NlpOutcome o;
   continuousSdpAnswer(m, o);
+  // A point without a proof is told with message 191 and code 2019, not passed as an
+  // answer without a word: only the caller's limit leaves a point unproven silently.
+  if (o.rc == QORDA_OK && o.status == QORDA_STATUS_FEASIBLE && !userLimit(m)) o.rc = QORDA_ERR_NUMERIC;
   storeOutcome(m, o);
   storeClaimBound(m, o);
   status = o.status;
@@ -1108,13 +1221,10 @@ void continuousSdpAnswer(Model& m, NlpOutcome& o) {
   const NlpOutcome unlanded = o;
   landAnswerPoint(m, o);
   unboundedByDataRay(m, o);
-  // A point that holds the model, where the runs' multipliers prove a bound near it, is
-  // the answer without a proof of its optimum, told by its status: the runs' numerical
-  // trouble is no failure of the solve then (the caller would drop the point with the
-  // error). Without such a bound the objective may fall along a curve: that stays one.
-  if (o.rc == QORDA_ERR_NUMERIC && o.status == QORDA_STATUS_FEASIBLE && boundNearPoint(m, o)) o.rc = QORDA_OK;
-  // A claim a point on the cone's curved face beats stands only where it meets its bound.
-  vetClaimOnCurve(m, o);
+  // An optimum at 0 reached only to the solver's rounding, or a point whose bound lies
+  // at 0, is looked for on the face where the costed columns are 0.
+  zeroAttained(m, o);
+  vetClaim(m, o);
   // A point without a claim holds its rows as written, or the one before the moves does.
   keepPointOnRows(m, unlanded, o);
 }

@@ -47,6 +47,18 @@ QUIT
 : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
 K = 3: claimed -1.514753673
 K = 30: claimed -1.514753641
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2019
+  QORDA API routine: KXsolve
+  Numerical error.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
 K = 300: not claimed
 K = 1000: claimed -1.514753643
  

@@ -79,7 +79,19 @@ QUIT
     On variable: <right-hand side>
          In row: E4_4
  
-status 4  1.000000
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2019
+  QORDA API routine: KXsolve
+  Numerical error.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
+status 9  0.040824
 : 
 === a bounded off-diagonal is not a ray: X11 <= 2.72E-6 and X22 = 1548.6 K hold X21 = 0.01208 K to K <= 28.9 (by hand: X11 X22 >= X21^2)
 --- input
@@ -118,6 +130,18 @@ QUIT
   Smallest coef: 2.8806e-13
     On variable: <right-hand side>
          In row: 4
+ 
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2019
+  QORDA API routine: KXsolve
+  Numerical error.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
  
 unbounded no K within the bound yes
 : 
