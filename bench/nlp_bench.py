@@ -749,6 +749,31 @@ is structural: the objective's list not held whole by the library through the so
 once its analysed form and chain stand for it, a separable sum of one-column terms
 kept as one term's tape and its columns (the entropy), MUMPS's scatter buffers sized by
 the system.
+Session 46, second round (seed 7; load 20 to 27 on 8 cores, the whole test suite running
+beside it, core 5, the script's three runs each with cvxopt, medians; before = main at
+5939c73b; CPU = user + system seconds; ratios zolma / cvxopt; MB = GNU time's MiB):
+  model             before              after               cvxopt (before / after runs)
+  smoothing 20000   0.74 s, 50.9 MB     0.60 s, 50.7 MB     0.67 / 0.60 s, 25.3 MB
+  portfolio 400     0.81 s, 45.8 MB     0.75 s, 45.6 MB     0.75 / 0.64 s, 22.2 MB
+  entropy 20000     1.28 s, 50.5 MB     1.23 s, 50.4 MB     1.62 / 1.51 s, 23.1 MB
+CPU ratios 1.10 -> 1.01 (smoothing), 1.08 -> 1.18 (portfolio: noise, no change there
+but the digest), 0.79 -> 0.82 (entropy); memory ratios unchanged (2.01, 2.05, 2.18).
+perf (dwarf stacks): on the smoothing the exact falling-direction test of the LP
+pre-check (no rows but the solve's one empty row, 20,000 columns, no costs) was 6.6% of
+the run, the pre-check 8.1%; now 2.6% for the whole pre-check: where no row binds (no
+rows, empty rows, free rows) the direction is decided column by column, the answer the
+direction LP in fractions gives. The model-text digest fed after the line starts of an
+odd count read the 2 MB text a byte a step: 2.9% -> 2.5% of the portfolio's samples.
+The portfolio 400's profile is flat: the library's analysis of the 160,000 terms 17%
+(of it 10% the doubling term vector's fresh pages), Ipopt 11%, the second local run
+6%, the front end's compile 6%, the three text digests 2.5%. Tried, left out: the
+analysed term vector reserved at the rate seen so far (a long sum of products ends at
+its size, not the next power of two): no RSS moved and the seconds are within this
+load's noise; the heap without 2 MB pages (-2 to -3 MB of RSS on every model, but 7
+times the faults and 0.2 to 0.4 s more CPU); M_MMAP_THRESHOLD of 1 MB (no change).
+Every printed line of the full solution reports and listings (PRECIS 16, SOLUTION, GEN)
+of portfolios 30, 400, 500, entropy 2000, 20000, smoothing 2000, 20000, lsq 40x300,
+40x1500 is the same before and after.
 """
 import argparse
 import json
