@@ -711,6 +711,69 @@ printed digits) in at most 120. The user's check's 200 generated models of such 
 (exponential, log-sum-exp, power and entropy rows beside a norm row, units 1e-6 to
 1e13): 7 past 60 s before, none now (the slowest 10 to 29 s, 17 s before); 142 right
 before, 159 now, and no answer that was right went wrong.
+
+Session 46 (seed 7, --seed; load 13 to 24 on 8 cores, core 2, the script's three runs
+each with cvxopt, medians; main at 5939c73b; CPU = user + system seconds of the whole
+process, MB = GNU time's peak in MiB; ratios zolma / cvxopt):
+  model             zolma             cvxopt            ratios
+  portfolio 400     0.39 s, 46.0 MB   0.32 s, 22.2 MB   1.22, 2.08
+  portfolio 500     0.56 s, 59.0 MB   0.45 s, 27.1 MB   1.26, 2.17
+  entropy 20000     0.64 s, 50.7 MB   0.98 s, 23.0 MB   0.65, 2.21
+  smoothing 20000   0.33 s, 51.0 MB   0.33 s, 25.3 MB   0.98, 2.02
+  lsq 40x1500       0.21 s, 32.3 MB   1.87 s, 90.6 MB   0.11, 0.36
+Every objective within 2.6e-7 of cvxopt's but the portfolio 400's (1.3e-5: cvxopt's
+absolute tolerance, 1.7e-11 above an optimum of 1.3e-6). What sets each peak (heap_top.c
+in this folder: the allocation that raised the heap's highest address, with its stack;
+massif; smaps sampled every 3 ms): portfolio 500: at the load, the scalarizer's
+objective list grown by doubling (6.3 -> 12.6 MB), the analysis's terms grown by
+doubling (1 + 2 + 4 MB), the library's copy of the list (9 MB) above them and the
+matrix read-back (4.5 MB) above that: 28.75 MB, and the solve reuses it. Tried, left
+out: the generated lists released right after the load (the library holds its copy):
+58.9 -> 58.0 MB on the portfolio 500 alone, as in session 45 (the Parts keep the lists
+for listings until the solve driver releases them); the front end's buffers of 1 MB
+and more as mappings of their own (the lists leave the heap, the library's copy lands
+low, 8 MB at the load against 18.5): no peak moved, for the solve's own heap then
+reaches the same 2 MB page (portfolio 400: 20.5 MB resident either way; the library's
+copy 5.8 MB and its numbers 1.3 MB are held through the solve); room for the analysed terms counted once (the load's top 17.9 -> 16.5 MB, the
+copy then lands on top: no change); the exact direction LP kept off lists of more
+than 1,000 columns (the smoothing's LP pre-check, 0 rows and 20,000 columns, passes
+the 1,000-nonzero gate and builds 17 MB of rationals, 8% of its samples, the heap's top
+27.8 MB): 50.7 -> 51.1 MB and no CPU saved. MUMPS's dmumps_scatter_rhs takes
+max(2,000, min(200,000, 2,000,000 / NRHS)) indices and values, 0.8 + 1.6 MB, on every
+solve whatever the system's size; each new pair lands a little higher (the smoothing:
+23.2 -> 24.8 MB over five solves). The entropy's heap peak (28.2 MB useful, during a
+MUMPS solve): Ipopt and MUMPS 15 MB, the objective's tape 5.7 MB (100,000 nodes, two
+leaves a term), the library's arrays of 20,000 about 3.6 MB. Not reached: 2x on the
+portfolios, the entropy and the smoothing; the portfolios' time. What would reach them
+is structural: the objective's list not held whole by the library through the solve
+once its analysed form and chain stand for it, a separable sum of one-column terms
+kept as one term's tape and its columns (the entropy), MUMPS's scatter buffers sized by
+the system.
+Session 46, second round (seed 7; load 20 to 27 on 8 cores, the whole test suite running
+beside it, core 5, the script's three runs each with cvxopt, medians; before = main at
+5939c73b; CPU = user + system seconds; ratios zolma / cvxopt; MB = GNU time's MiB):
+  model             before              after               cvxopt (before / after runs)
+  smoothing 20000   0.74 s, 50.9 MB     0.60 s, 50.7 MB     0.67 / 0.60 s, 25.3 MB
+  portfolio 400     0.81 s, 45.8 MB     0.75 s, 45.6 MB     0.75 / 0.64 s, 22.2 MB
+  entropy 20000     1.28 s, 50.5 MB     1.23 s, 50.4 MB     1.62 / 1.51 s, 23.1 MB
+CPU ratios 1.10 -> 1.01 (smoothing), 1.08 -> 1.18 (portfolio: noise, no change there
+but the digest), 0.79 -> 0.82 (entropy); memory ratios unchanged (2.01, 2.05, 2.18).
+perf (dwarf stacks): on the smoothing the exact falling-direction test of the LP
+pre-check (no rows but the solve's one empty row, 20,000 columns, no costs) was 6.6% of
+the run, the pre-check 8.1%; now 2.6% for the whole pre-check: where no row binds (no
+rows, empty rows, free rows) the direction is decided column by column, the answer the
+direction LP in fractions gives. The model-text digest fed after the line starts of an
+odd count read the 2 MB text a byte a step: 2.9% -> 2.5% of the portfolio's samples.
+The portfolio 400's profile is flat: the library's analysis of the 160,000 terms 17%
+(of it 10% the doubling term vector's fresh pages), Ipopt 11%, the second local run
+6%, the front end's compile 6%, the three text digests 2.5%. Tried, left out: the
+analysed term vector reserved at the rate seen so far (a long sum of products ends at
+its size, not the next power of two): no RSS moved and the seconds are within this
+load's noise; the heap without 2 MB pages (-2 to -3 MB of RSS on every model, but 7
+times the faults and 0.2 to 0.4 s more CPU); M_MMAP_THRESHOLD of 1 MB (no change).
+Every printed line of the full solution reports and listings (PRECIS 16, SOLUTION, GEN)
+of portfolios 30, 400, 500, entropy 2000, 20000, smoothing 2000, 20000, lsq 40x300,
+40x1500 is the same before and after.
 """
 import argparse
 import json
@@ -1001,6 +1064,7 @@ def main():
     ap.add_argument("--quick", action="store_true", help="one small size of each model")
     ap.add_argument("--skip-cvxopt", action="store_true")
     ap.add_argument("--runs", type=int, default=1, help="runs of each side, medians printed")
+    ap.add_argument("--seed", type=int, default=1, help="seed of the generated data")
     ap.add_argument("--size", action="append", default=[],
                     help="KIND=SIZE,... in place of the default sizes (lsq sizes as PxM)")
     args = ap.parse_args()
@@ -1018,7 +1082,7 @@ def main():
           f"  zolma says")
     for kind in args.only.split(","):
         for size in sizes[kind]:
-            zm, data = makers[kind](size, 1)
+            zm, data = makers[kind](size, args.seed)
             with tempfile.TemporaryDirectory() as folder:
                 with open(os.path.join(folder, "model.zm"), "w") as f:
                     f.write(zm)

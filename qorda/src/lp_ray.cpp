@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <coin/ClpEventHandler.hpp>
 
@@ -77,6 +78,36 @@ bool keepsEverything(const DirectionLp& lp, const std::vector<Rational>& d) {
   return fall < 0 && -fall.convert_to<double>() > kUlps * size;
 }
 
+// Whether no row binds a direction: each is free or has no entries (a rate of 0 keeps
+// any sign; the solve gives a model without rows one empty row).
+bool rowsBindNothing(const LpView& lp) {
+  const CoinPackedMatrix& a = *lp.matrix;
+  std::vector<char> used(static_cast<size_t>(a.getNumRows()), 0);
+  for (int j = 0; j < a.getNumCols(); ++j)
+    for (CoinBigIndex k = a.getVectorStarts()[j]; k < a.getVectorStarts()[j] + a.getVectorLengths()[j]; ++k)
+      used[static_cast<size_t>(a.getIndices()[k])] = 1;
+  for (int i = 0; i < a.getNumRows(); ++i)
+    if (used[static_cast<size_t>(i)] && (lp.rowLower[i] > -kOpen || lp.rowUpper[i] < kOpen)) return false;
+  return true;
+}
+
+// Where no row binds, the direction LP splits by column: the objective falls exactly
+// when one column with a cost may move without end the way that lowers it (free, or
+// open on that side). Signs are exact in doubles, so no fractions are needed: the
+// same answer the exact LP gives, without its rationals (a model of 20,000 columns
+// and no rows built 17 MB of them). Empty when a cost is not finite.
+std::optional<bool> columnFalls(const LpView& lp) {
+  bool falls = false;
+  for (int j = 0; j < lp.matrix->getNumCols(); ++j) {
+    const double c = lp.sense * lp.obj[j];
+    if (!std::isfinite(c)) return std::nullopt;
+    if (c == 0.0) continue;
+    const bool lower = lp.colLower[j] > -kOpen, upper = lp.colUpper[j] < kOpen;
+    falls = falls || (c < 0.0 ? !upper : !lower);
+  }
+  return falls;
+}
+
 LpView viewOf(const ClpSimplex& lp) {
   return {lp.matrix(), lp.getObjCoefficients(), lp.optimizationDirection() < 0 ? -1.0 : 1.0,
           lp.columnLower(), lp.columnUpper(), lp.rowLower(), lp.rowUpper()};
@@ -138,7 +169,10 @@ bool exactRayHolds(const LpView& lp, const std::vector<double>& dx) {
 
 bool exactDirectionFalls(const ClpSimplex& lp) {
   if (lp.matrix()->getNumElements() > kExactLpNonzeros) return false;
-  const DirectionLp exact = directionLpOf(viewOf(lp));
+  const LpView view = viewOf(lp);
+  if (rowsBindNothing(view))
+    if (const std::optional<bool> falls = columnFalls(view)) return *falls;
+  const DirectionLp exact = directionLpOf(view);
   std::vector<Rational> d;
   Rational fall;
   if (solveDirectionLpExactly(exact, d, fall) != ExactLp::kSolved || fall >= 0) return false;

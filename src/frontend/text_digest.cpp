@@ -92,8 +92,19 @@ void SipHasher2::word(std::uint64_t m) {
 void SipHasher2::add(const void* bytes, std::size_t count) {
   const auto* p = static_cast<const unsigned char*>(bytes);
   std::size_t i = 0;
-  // Whole words while none is pending: the text's bulk, a word a step.
-  for (; length_ % 8 == 0 && i + 8 <= count; i += 8, length_ += 8) word(load(p + i));
+  // Whole words: the text's bulk, a word a step. With k bytes pending (a first piece
+  // whose length is not a multiple of 8, as the line starts of an odd count are), each
+  // word completes the pending bytes and leaves its own last k bytes pending.
+  if (const unsigned pending = 8 * (length_ % 8); pending == 0) {
+    for (; i + 8 <= count; i += 8) word(load(p + i));
+  } else {
+    for (; i + 8 <= count; i += 8) {
+      const std::uint64_t m = load(p + i);
+      word(tail_ | (m << pending));
+      tail_ = m >> (64 - pending);
+    }
+  }
+  length_ += i;
   for (; i < count; ++i) {
     tail_ |= std::uint64_t{p[i]} << (8 * (length_ % 8));
     if (++length_ % 8 == 0) {
