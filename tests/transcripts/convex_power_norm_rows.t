@@ -40,23 +40,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         32       1       0    OPTIMAL        -2.559        -2.559
+         34       1       0    OPTIMAL        -2.559        -2.559
  
   Global optimal solution found.
   Objective value:                             -2.559295
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            32
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                            34
+  Elapsed runtime seconds:                          0.04
  
 :   Global optimal solution found.
   Objective value:                             -2.559295
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            32
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                            34
+  Elapsed runtime seconds:                          0.04
  
                                 Variable           Value        Reduced Cost
                                    X( 1)       0.2031900E-01       0.4474093E-08
