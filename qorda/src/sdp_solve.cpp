@@ -544,24 +544,35 @@ class ObjectiveSetAside {
   RowParts parts_;
 };
 
-// The box with each costed column of a linear objective held at the bound that lowers
-// it (minimising sense): the objective's least value over the box. False when the
-// objective has no cost, a quadratic part, or a costed column without that bound.
-bool objectiveFloor(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                    std::vector<double>& heldLo, std::vector<double>& heldUp) {
+// The box with each costed column of a linear objective held at the value at(j, c, v)
+// gives it (c its cost in the minimising sense); false when the objective has no cost or
+// a quadratic part, or `at` finds no value to hold a column at.
+template <class At>
+bool holdCosted(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                std::vector<double>& heldLo, std::vector<double>& heldUp, At at) {
   const RowParts& f = m.objective;
   if (!f.linear() || f.cols.empty()) return false;
   heldLo = lo;
   heldUp = up;
   for (size_t k = 0; k < f.cols.size(); ++k) {
-    const double c = m.objSense * f.coefs[k];
+    if (f.coefs[k] == 0.0) continue;
     const int j = f.cols[k];
-    if (c == 0.0) continue;
-    const double b = c > 0.0 ? lo[j] : up[j];
-    if (isInf(b)) return false;
-    heldLo[j] = heldUp[j] = b;
+    double v = 0.0;
+    if (!at(j, m.objSense * f.coefs[k], v)) return false;
+    heldLo[j] = heldUp[j] = v;
   }
   return true;
+}
+
+// The box with each costed column of a linear objective held at the bound that lowers
+// it (minimising sense): the objective's least value over the box. False when the
+// objective has no cost, a quadratic part, or a costed column without that bound.
+bool objectiveFloor(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                    std::vector<double>& heldLo, std::vector<double>& heldUp) {
+  return holdCosted(m, lo, up, heldLo, heldUp, [&](int j, double c, double& v) {
+    v = c > 0.0 ? lo[j] : up[j];
+    return !isInf(v);
+  });
 }
 
 // A run without a proof, of a model whose linear objective reaches its least value over
@@ -616,17 +627,10 @@ double zeroSize(const Model& m, const std::vector<double>& x) {
 // it there: the objective is then its constant. False otherwise.
 bool costedHeldAtZero(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                       std::vector<double>& heldLo, std::vector<double>& heldUp) {
-  const RowParts& f = m.objective;
-  if (!f.linear() || f.cols.empty()) return false;
-  heldLo = lo;
-  heldUp = up;
-  for (size_t k = 0; k < f.cols.size(); ++k) {
-    const int j = f.cols[k];
-    if (f.coefs[k] == 0.0) continue;
-    if (lo[j] > 0.0 || up[j] < 0.0 || isIntegerType(m.varType[j])) return false;
-    heldLo[j] = heldUp[j] = 0.0;
-  }
-  return true;
+  return holdCosted(m, lo, up, heldLo, heldUp, [&](int j, double, double& v) {
+    v = 0.0;
+    return lo[j] <= 0.0 && up[j] >= 0.0 && !isIntegerType(m.varType[j]);
+  });
 }
 
 // The objective's least nonzero cost: the rounding a bound may leave below an optimum

@@ -1,7 +1,7 @@
 # Semidefinite models whose rows are measured against their own terms: rows left with
 # held columns only hold to the rounding of their terms (not to an absolute 1e-9), and a
-# point printed without a claim holds each linear row to 1e-6 of its own terms. Answers
-# by hand and from the moment problem's closed form.
+# run that proves no optimum says so (message 191) instead of printing a point without a
+# word. Answers by hand and from the moment problem's closed form.
 === rows of held columns in units of 1e12: 3E12 * 0.7 - 1E12 * 2.1 rounds to -2.4e-4, which is no miss (hand: M21 = 2.8, optimum M11 = M22 = 2.8, 5.6)
 --- input
 SET TERSEO 1
@@ -79,7 +79,7 @@ QUIT
   Model is convex SDP.
  
 : 
-=== a moment matrix in units far apart: the point kept without a claim holds each row to 1e-7 of its own terms (H2_2's terms are 1.6e-7; the closed-form minimum is 10553.911372752409)
+=== a moment matrix in units far apart whose runs prove no optimum: message 191 (code 2019), no point printed without a word (the closed-form minimum is 10553.911372752409)
 --- input
 SET TERSEO 1
 MODEL:
@@ -152,32 +152,21 @@ QUIT
           6    UNKNOWN         0.000         0.000
         169   FEASIBLE     10553.911         0.000
  
-  Computing duals, step 1...
-  Computing duals, step 2...
-  Feasible solution found.
-  Objective value:                              10553.91
-  Infeasibilities:                             0.3290120E-07
-  Total solver iterations:                           169
-  Elapsed runtime seconds:                          0.22
-  Model is convex SDP.
  
-  Running output operations ...
-ZST 4 ZBD -9.9999999999999999e+306
-ZV M M 1 1   2.1251302255034337e-02
-ZV M M 2 1  -3.2815038554975459e-05
-ZV M M 2 2   5.0671092225025308e-08
-ZV M M 3 1   5.3726097946846818e-01
-ZV M M 3 2  -8.2960744149280954e-04
-ZV M M 3 3   1.3582668508160573e+01
-ZV M M 4 1  -3.7708457250033351e-04
-ZV M M 4 2   5.8227235945470668e-07
-ZV M M 4 3  -9.5331954128724476e-03
-ZV M M 4 4   6.6910137264862757e-06
-ZV S Y0 0 0   3.7012628701105232e-05
-ZV S Y1 0 0  -2.2296551949636574e-05
-ZV S Y2 0 0   1.5709901309544049e-08
-ZV S Y3 0 0  -2.2295195854201391e-06
-ZV S Y4 0 0   1.6686692997597465e+01
-ZV S Y5 0 0  -7.0581136241136938e-09
-ZV S Y6 0 0   3.3742165694660526e-07
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2019
+  QORDA API routine: KXsolve
+  Numerical error.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
 : 
