@@ -24,6 +24,8 @@ class ExactSum {
     const double p = a * b;
     add(p, std::fma(a, b, -p) + err);
   }
+  // a times another sum's value, that sum's error carried (a double-double times a double).
+  void addScaled(double a, const ExactSum& s) { addProduct(a, s.sum_, a * s.err_); }
   double value() const { return sum_ + err_; }
   double size() const { return size_; }
 

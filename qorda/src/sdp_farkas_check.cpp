@@ -10,7 +10,7 @@
 #include <limits>
 
 #include "sdp.h"
-#include "sdp_exact_sum.h"
+#include "exact_sum.h"
 #include "sdp_farkas.h"
 #include "sdp_sizes.h"
 

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <limits>
 
-#include "sdp_exact_sum.h"
+#include "exact_sum.h"
 
 extern "C" void dsyev_(const char* jobz, const char* uplo, const int* n, double* a, const int* lda,
                        double* w, double* work, const int* lwork, int* info);
