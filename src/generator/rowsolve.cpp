@@ -112,8 +112,25 @@ int probe(Search& s, double x) {
   return 0;
 }
 
+// For an integer variable whose root lies a rounding step off a whole number: the whole
+// number itself when the row holds there as tightly as the root finder's own convergence
+// test asks. A row of small coefficients (1e-6 * X = -2e-6) converges within 1e-11 of -2,
+// which the integer test below would refuse although X = -2 holds the row exactly.
+bool wholeRootNearby(Search& s, double& x, double& f) {
+  constexpr double kT17 = 9.99999983775159e-18;
+  constexpr double kT14 = 9.9999998245167e-15;
+  const double n = nearestint_(x);
+  if (std::fabs(n - x) <= Z || !s.inside(n)) return false;
+  double fn = 0.0;
+  if (!s.evaluate(n, fn) || std::fabs(fn) > (std::fabs(n) + 1.0) * kT17 || fn > kT14) return false;
+  x = n;
+  f = fn;
+  return true;
+}
+
 // The root x with value f found: integer test and uniqueness probes.
-int acceptRoot(Search& s, double x, double f, double& value) {
+int acceptRoot(Search& s, double& x, double f, double& value) {
+  if (s.integer) wholeRootNearby(s, x, f);
   value = f;
   if (s.integer && std::fabs(nearestint_(x) - x) > Z) return 1;
   if (probe(s, x) != 0) return -1;
@@ -167,7 +184,7 @@ int solve(Search& s, double& x, double& fx) {
   const bool valid0 = s.evaluate(x0, f0);
   x = x0;
   fx = f0;
-  if (valid0 && std::fabs(f0) <= Z) return acceptRoot(s, x0, f0, fx);
+  if (valid0 && std::fabs(f0) <= Z) return acceptRoot(s, x, f0, fx);
   double r = 0.0;
   if (s.evaluate(0.0, r)) {
     double x1 = -r;
@@ -175,7 +192,7 @@ int solve(Search& s, double& x, double& fx) {
     double f1 = 0.0;
     if (s.evaluate(x1, f1) && std::fabs(f1) <= Z && s.inside(x1)) {
       x = x1;
-      return acceptRoot(s, x1, f1, fx);
+      return acceptRoot(s, x, f1, fx);
     }
   }
   double x1 = F11 * x0 + C1;

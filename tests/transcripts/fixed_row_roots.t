@@ -12,6 +12,9 @@
 # - MIN X + Y, X^3 + e^X - 2Y = 0, Y = 5: X^3 + e^X is strictly increasing, one root of
 #   X^3 + e^X = 10: X = 1.672217 (1.672217^3 = 4.676040, e^1.672217 = 5.323960), minimum 6.672217.
 # - MIN X, X^2 = 4, X in [0, 10]: X^2 is increasing on [0, 10]; the one root is 2, minimum 2.
+# - MIN X + Y, 1e-6 X = -2e-6, X whole in [-3, 0], Y >= X: the row fixes X = -2 (the root
+#   finder converges a rounding step off -2, where the row holds exactly); minimum -4.
+# - the same with 1e-15 X = 1.5e-15: the root 1.5 is no whole number, message 72 names the row.
 === a square: the two roots -2 and 2, the least is wanted
 --- input
 MODEL:
@@ -399,5 +402,104 @@ QUIT
                                      Row    Slack or Surplus      Dual Price
                                        1        2.000000           -1.000000
                                     ROOT       0.0000000          -0.2499847
+ 
+: 
+=== a row of small coefficients fixes a whole column at its exact root
+--- input
+MODEL:
+MIN = X + Y;
+[TINY] 1E-6 * X = -2E-6;
+Y >= X;
+@BND( -3, X, 0);
+@GIN( X);
+@FREE( Y);
+END
+SET TERSEO 1
+GO
+SOLUTION
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Computing duals, step 1...
+  Computing duals, step 2...
+  Global optimal solution found.
+  Objective value:                             -4.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+:   Global optimal solution found.
+  Objective value:                             -4.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+                                Variable           Value        Reduced Cost
+                                       X       -2.000000           0.0000000
+                                       Y       -2.000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1       -4.000000           -1.000000
+                                    TINY       0.0000000           -2000000.
+                                       3       0.0000000           -1.000000
+ 
+: 
+=== a row of small coefficients whose root is no whole number
+--- input
+MODEL:
+MIN = X + Y;
+[TINY] 1E-15 * X = 1.5E-15;
+Y >= X;
+@BND( 0, X, 3);
+@GIN( X);
+@FREE( Y);
+END
+SET TERSEO 1
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  205]
+ 
+  The model is poorly scaled and may yield erratic results. The
+  units of the rows and variables should be rescaled so the
+  model's coefficients cover a much smaller range.
+ 
+   Largest coef: 1
+    On variable: X
+         In row: 1
+  Smallest coef: 1e-15
+    On variable: X
+         In row: TINY
+ 
+ Solving...
+ 
+ [Error Code:   81]
+ 
+  No feasible solution found.
+ 
+  No feasible solution found.
+  Extended solver steps:                               0
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.03
  
 : 
