@@ -399,7 +399,9 @@ bool answerAgain(ClpSimplex& lp, const ClpSimplex& feasibleCopy, bool& proved) {
     ClpSimplex trial(lp);
     solveAgain(trial, way, feasibleCopy);
     bool trialProved = false;
-    if (!answerHolds(trial, trialProved)) continue;
+    // A stop by a limit or by the caller ends the search: it is reported as it came.
+    const bool stopped = trial.problemStatus() == 3 || trial.problemStatus() == 5;
+    if (!stopped && !answerHolds(trial, trialProved)) continue;
     lp = trial;
     proved = trialProved;
     return true;
