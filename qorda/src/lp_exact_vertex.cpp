@@ -8,7 +8,9 @@
 // variables of [A, -I] v = 0; the tableau B^-1 [A, -I] is kept dense. The first phase
 // lowers the sum of the logicals' and columns' distances past their bounds (a basic
 // variable that reaches the bound it violated leaves there), the second the objective;
-// Bland's rule picks the entering and leaving variables.
+// Bland's rule picks the entering and leaving variables. A first phase that ends short of
+// a feasible point proves that none exists, and a second-phase step that nothing stops
+// proves the objective unbounded, both in fractions of the doubles as written.
 #include "lp_exact_vertex.h"
 
 #include <cmath>
@@ -181,18 +183,32 @@ bool feasible(const Tableau& s) {
   return true;
 }
 
-// Runs the simplex to its end: true at an optimum of cost (the first phase when cost is
-// empty: its costs are formed at each step), false when it gives up or nothing stops a
-// step.
-bool runPhase(Tableau& s, const std::vector<Rational>* cost, long& pivots) {
+// How a run of the simplex ended: at an optimum of its cost, on a step nothing stops
+// (the objective falls without end from a feasible point), or given up past kMostPivots.
+enum class End { kOptimal, kOpen, kGaveUp };
+
+// Runs the simplex to its end (the first phase when cost is empty: its costs are formed
+// at each step).
+End runPhase(Tableau& s, const std::vector<Rational>* cost, long& pivots) {
   for (;;) {
-    if (++pivots > kMostPivots) return false;
+    if (++pivots > kMostPivots) return End::kGaveUp;
     const std::vector<Rational> c = cost ? *cost : phaseOneCost(s);
     int dir = 0;
     const int enter = entering(s, c, dir);
-    if (enter < 0) return true;
-    if (move(s, enter, dir) == Step::kOpen) return false;
+    if (enter < 0) return End::kOptimal;
+    if (move(s, enter, dir) == Step::kOpen) return End::kOpen;
   }
+}
+
+// What the variables miss their bounds by, summed.
+Rational infeasibilitySum(const Tableau& s) {
+  Rational sum = 0;
+  for (int j = 0; j < s.n; ++j) {
+    const Bound& b = s.bound[static_cast<size_t>(j)];
+    if (belowLo(s, j)) sum += *b.lo - s.x[static_cast<size_t>(j)];
+    if (aboveUp(s, j)) sum += s.x[static_cast<size_t>(j)] - *b.up;
+  }
+  return sum;
 }
 
 bool small(const ClpSimplex& lp) {
@@ -241,13 +257,23 @@ void settleByExactVertex(ClpSimplex& lp, bool& proved) {
   if (lp.problemStatus() != 4 || !small(lp)) return;
   Tableau s = slackTableau(lp);
   long pivots = 0;
-  if (!runPhase(s, nullptr, pivots) || !feasible(s)) return;
+  if (runPhase(s, nullptr, pivots) != End::kOptimal) return;
+  if (!feasible(s)) {
+    // The first phase's optimum misses a bound: every point misses one (its costs are a
+    // subgradient of the sum of misses, and no step from the vertex lowers them).
+    lp.setSumPrimalInfeasibilities(static_cast<double>(infeasibilitySum(s)));
+    lp.setProblemStatus(1);
+    lp.setSecondaryStatus(0);
+    return;
+  }
   const double sense = lp.optimizationDirection() < 0 ? -1.0 : 1.0;
   std::vector<Rational> cost(static_cast<size_t>(s.n), Rational(0));
   for (int j = 0; j < lp.numberColumns(); ++j) cost[static_cast<size_t>(j)] = sense * Rational(lp.objective()[j]);
-  if (!runPhase(s, &cost, pivots)) return;
+  const End end = runPhase(s, &cost, pivots);
+  if (end == End::kGaveUp) return;
+  // A step nothing stops lowers the objective without end from the feasible vertex held.
   store(lp, s, cost, sense);
-  lp.setProblemStatus(0);
+  lp.setProblemStatus(end == End::kOpen ? 2 : 0);
   lp.setSecondaryStatus(0);
   proved = true;
 }

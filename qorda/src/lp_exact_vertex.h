@@ -12,7 +12,10 @@ namespace qorda {
 // When lp ended in numeric trouble (problem status 4) and is small, solves it by a
 // simplex in rational arithmetic on the doubles as written: at a proven optimum the
 // run's point, activities, duals and reduced costs become that vertex's, rounded once,
-// its status 0 and proved true. Anything else leaves lp as it was.
+// its status 0 and proved true. A first phase that ends short of a feasible point makes
+// its status 1 (no point; the sum of misses its infeasibilities), a step of the second
+// that nothing stops status 2 (unbounded, the vertex it left from the run's point).
+// Anything else leaves lp as it was.
 QORDA_INTERNAL void settleByExactVertex(ClpSimplex& lp, bool& proved);
 
 }  // namespace qorda

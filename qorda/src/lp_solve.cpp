@@ -340,7 +340,7 @@ int solveLp(Model& m, int method, int& status) {
   settleSmallSides(*lp, proved);
   settleUnboundedness(*lp, proved);
   settleMissedRows(*lp, proved);
-  settleInfeasibility(*lp);
+  settleInfeasibility(*lp, proved);
   settleByExactVertex(*lp, proved);
   rc = mapStatus(*lp, run, proved, status);
   storeSolution(m, *lp, a.offset, scale);

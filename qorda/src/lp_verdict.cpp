@@ -13,7 +13,9 @@
 #include <limits>
 
 #include <coin/ClpEventHandler.hpp>
+#include <coin/ClpSolve.hpp>
 
+#include "lp_ray.h"
 #include "lp_snap.h"
 #include "tiny_rows.h"
 
@@ -23,6 +25,9 @@ namespace {
 constexpr double kOpen = 1e30;        // Clp's bounds at or past this are none
 constexpr double kNoise = 1e-12;      // a multiplier below this share of the largest is none
 constexpr double kRounding = 1e-9;    // the gap must pass this share of the terms' size
+// The dual tolerance of the least sum of misses: its duals are a certificate only where
+// the free columns' reduced costs vanish to the rounding.
+constexpr double kElasticDualTolerance = 1e-12;
 
 // The extreme of v * [lo, up] toward `sign` (+1 largest, -1 least), its size added to
 // `size`; infinite when that side is open.
@@ -147,30 +152,125 @@ bool rowOutOfReach(const ClpSimplex& lp) {
   return false;
 }
 
-// Whether a cost-free copy of `lp` proves that no point exists: the copy as it is, or
-// one whose tiny rows are scaled to sides of size 1 (a.x <= -1.06E-11 over x >= 0 is
-// within Clp's tolerance at x = 0), its ray read back in the model's units.
-bool copyProvesNoPoint(const ClpSimplex& lp) {
-  if (rowOutOfReach(lp)) return true;
-  ClpSimplex copy(lp);
-  solveFeasibility(copy);
-  if (copy.problemStatus() == 1 && rayProves(copy)) return true;
-  LpArrays a = arraysOf(lp);
-  const std::vector<double> scales = tinyRowScales(a, kLargestScaledLp);
-  if (scales.empty()) return false;
-  scaleRows(a, scales);
-  ClpSimplex scaled;
-  scaled.setLogLevel(0);
-  scaled.loadProblem(a.matrix, a.collb.data(), a.colub.data(), a.obj.data(), a.rowlb.data(), a.rowub.data());
-  solveFeasibility(scaled);
-  if (scaled.problemStatus() != 1) return false;
-  std::vector<double> y = rayOf(scaled);
-  if (y.size() != scales.size()) return false;
-  for (size_t i = 0; i < y.size(); ++i) y[i] *= scales[i];
+// The cost-free copy solved by the primal simplex from the slack basis, quiet and
+// unscaled. Its ray is the first phase's duals: where the dual simplex's ray leaned on
+// the bounds it puts on free columns (a cart's dynamics in units of 1e-5, free positions
+// and velocities, its ray off by all of its size on them), the primal's proved.
+void solvePrimalFeasibility(ClpSimplex& copy) {
+  ClpEventHandler plain;
+  copy.passInEventHandler(&plain);
+  copy.setDefaultMessageHandler();
+  copy.setLogLevel(0);
+  copy.scaling(0);
+  for (int j = 0; j < copy.numberColumns(); ++j) copy.setObjectiveCoefficient(j, 0.0);
+  copy.allSlackBasis(true);
+  copy.primal();
+}
+
+// A quiet model loaded from arrays `a`.
+ClpSimplex loaded(const LpArrays& a) {
+  ClpSimplex lp;
+  lp.setLogLevel(0);
+  lp.loadProblem(a.matrix, a.collb.data(), a.colub.data(), a.obj.data(), a.rowlb.data(), a.rowub.data());
+  return lp;
+}
+
+// Whether the verdict of `copy` (a cost-free copy of `lp`, its rows times `scales` when
+// those are given) stands on its ray, read back in the model's units.
+bool copyRayProves(const ClpSimplex& lp, ClpSimplex& copy, const std::vector<double>& scales) {
+  if (copy.problemStatus() != 1) return false;
+  std::vector<double> y = rayOf(copy);
+  if (y.size() != static_cast<size_t>(lp.numberRows())) return false;
+  for (size_t i = 0; i < scales.size() && i < y.size(); ++i) y[i] *= scales[i];
   const LpView view{lp.matrix(), lp.getObjCoefficients(), lp.optimizationDirection() < 0 ? -1.0 : 1.0,
                     lp.columnLower(), lp.columnUpper(), lp.rowLower(), lp.rowUpper()};
   return farkasHolds(view, y);
 }
+
+// Whether a cost-free copy of `lp` proves that no point exists: the copy as it is, or
+// one whose tiny rows are scaled to sides of size 1 (a.x <= -1.06E-11 over x >= 0 is
+// within Clp's tolerance at x = 0), each solved by the dual simplex and then by the
+// primal, its ray read back in the model's units. `dualCopy`, when given, receives the
+// copy as the dual simplex left it (its point serves a verdict that no ray proves).
+// Row multipliers from the least sum of misses: the model with a pair of elastic columns
+// a row (a.x + p - q within the row's sides, p and q at least 0) solved for the least
+// sum of p and q. Its row duals at an optimum above 0 are a Farkas certificate, and an
+// optimum's duals come out where the simplex's rays of no point do not: Clp's primal
+// simplex on one cart's dynamics left no ray at all in one order of the matrix's
+// entries and a proving one in another. Empty when the least sum is 0 or not found.
+std::vector<double> elasticRay(const LpArrays& a) {
+  const int n = a.matrix.getNumCols(), m = a.matrix.getNumRows();
+  CoinPackedMatrix mat(a.matrix);
+  if (!mat.isColOrdered()) mat.reverseOrdering();
+  for (int i = 0; i < m; ++i)
+    for (const double sign : {1.0, -1.0}) {
+      const int row[] = {i};
+      const double value[] = {sign};
+      mat.appendCol(1, row, value);
+    }
+  // Solved in the unit of the largest finite side or bound (x in that unit leaves every
+  // row's coefficients and so its multipliers as they are): misses of 1e-8 in a model of
+  // sides 1e-7 would otherwise be within Clp's tolerance.
+  std::vector<double> lo(a.collb), up(a.colub), rowLo(a.rowlb), rowUp(a.rowub);
+  double unit = 0.0;
+  for (const std::vector<double>* v : {&lo, &up, &rowLo, &rowUp})
+    for (const double x : *v)
+      if (std::fabs(x) < kOpen) unit = std::max(unit, std::fabs(x));
+  if (unit > 0.0)
+    for (std::vector<double>* v : {&lo, &up, &rowLo, &rowUp})
+      for (double& x : *v)
+        if (std::fabs(x) < kOpen) x /= unit;
+  std::vector<double> cost(static_cast<size_t>(n), 0.0);
+  lo.resize(static_cast<size_t>(n + 2 * m), 0.0);
+  up.resize(static_cast<size_t>(n + 2 * m), COIN_DBL_MAX);
+  cost.resize(static_cast<size_t>(n + 2 * m), 1.0);
+  ClpSimplex elastic;
+  elastic.setLogLevel(0);
+  elastic.loadProblem(mat, lo.data(), up.data(), cost.data(), rowLo.data(), rowUp.data());
+  elastic.scaling(0);
+  elastic.setDualTolerance(kElasticDualTolerance);
+  elastic.primal();
+  if (elastic.problemStatus() != 0 || !(elastic.objectiveValue() > 0.0)) return {};
+  return {elastic.dualRowSolution(), elastic.dualRowSolution() + m};
+}
+
+bool elasticProves(const ClpSimplex& lp, const LpArrays& a, const std::vector<double>& scales) {
+  std::vector<double> y = elasticRay(a);
+  if (y.size() != static_cast<size_t>(lp.numberRows())) return false;
+  for (size_t i = 0; i < scales.size() && i < y.size(); ++i) y[i] *= scales[i];
+  const LpView view{lp.matrix(), lp.getObjCoefficients(), lp.optimizationDirection() < 0 ? -1.0 : 1.0,
+                    lp.columnLower(), lp.columnUpper(), lp.rowLower(), lp.rowUpper()};
+  return farkasHolds(view, y);
+}
+
+// Whether a cost-free copy of `lp` proves that no point exists: the copy as it is, or
+// one whose tiny rows are scaled to sides of size 1 (a.x <= -1.06E-11 over x >= 0 is
+// within Clp's tolerance at x = 0), each solved by the dual simplex, by the primal and
+// for its least sum of misses, its ray read back in the model's units. `dualCopy`, when
+// given, receives the copy as the dual simplex left it (its point serves a verdict that
+// no ray proves).
+bool copyProvesNoPoint(const ClpSimplex& lp, ClpSimplex* dualCopy = nullptr) {
+  if (rowOutOfReach(lp)) return true;
+  ClpSimplex copy(lp);
+  solveFeasibility(copy);
+  if (dualCopy != nullptr) *dualCopy = copy;
+  if (copyRayProves(lp, copy, {})) return true;
+  LpArrays a = arraysOf(lp);
+  ClpSimplex fresh = loaded(a);
+  solvePrimalFeasibility(fresh);
+  if (copyRayProves(lp, fresh, {}) || elasticProves(lp, a, {})) return true;
+  const std::vector<double> scales = tinyRowScales(a, kLargestScaledLp);
+  if (scales.empty()) return false;
+  scaleRows(a, scales);
+  ClpSimplex scaled = loaded(a);
+  solveFeasibility(scaled);
+  if (copyRayProves(lp, scaled, scales)) return true;
+  ClpSimplex scaledPrimal = loaded(a);
+  solvePrimalFeasibility(scaledPrimal);
+  return copyRayProves(lp, scaledPrimal, scales) || elasticProves(lp, a, scales);
+}
+
+
 
 }  // namespace
 
@@ -245,22 +345,90 @@ void settleMissedRows(ClpSimplex& lp, bool& proved) {
   lp.setProblemStatus(4);
 }
 
-void settleInfeasibility(ClpSimplex& lp) {
+namespace {
+
+// The ways an unproven verdict of no point is solved again, each on a copy of the model
+// as written: the primal simplex from the point and basis of a cost-free copy that found
+// one; the model solved as Clp's own program does (presolve, its scaling, its choice of
+// method); the primal simplex from the slack basis, scaled and unscaled. Clp's dual
+// simplex has called a cart's dynamics in units of 1e-6 (free columns, rows of sides
+// 1e-6) infeasible from the slack basis while its program's run finds the optimum.
+enum class Again { kFromFeasibleCopy, kAsClpProgram, kPrimalScaled, kPrimalUnscaled };
+
+void solveAgain(ClpSimplex& trial, Again way, const ClpSimplex& feasibleCopy) {
+  const int done = trial.numberIterations();
+  const int scaling = trial.scalingFlag();
+  if (way == Again::kFromFeasibleCopy) {
+    primalFrom(trial, feasibleCopy);
+    return;
+  }
+  trial.allSlackBasis(true);
+  if (way == Again::kAsClpProgram) {
+    ClpSolve options;
+    options.setSpecialOption(2, 1);  // no Ctrl-C handler of Clp's own
+    trial.initialSolve(options);
+  } else {
+    trial.scaling(way == Again::kPrimalScaled ? 3 : 0);
+    trial.primal();
+    trial.scaling(scaling);
+  }
+  trial.setNumberIterations(done + trial.numberIterations());
+}
+
+// Whether `trial`'s answer is one the model can stand on: an optimum whose point holds
+// every row and bound in its own units (settled as the first solve's is), an unbounded
+// objective whose ray and point hold, or a verdict of no point that its ray proves.
+bool answerHolds(ClpSimplex& trial, bool& proved) {
+  if (trial.problemStatus() == 1) return rayProves(trial);
+  if (trial.problemStatus() == 2) {
+    settleUnboundedness(trial, proved);
+    return trial.problemStatus() == 2;
+  }
+  if (trial.problemStatus() != 0) return false;
+  proved = settleOptimalClaim(trial);
+  settleMissedRows(trial, proved);
+  return trial.problemStatus() == 0 && pointHolds(trial);
+}
+
+// Solves `lp` again the ways above until one answer holds; false when none does.
+bool answerAgain(ClpSimplex& lp, const ClpSimplex& feasibleCopy, bool& proved) {
+  const bool copyFound = feasibleCopy.problemStatus() == 0 && pointHolds(feasibleCopy);
+  for (const Again way : {Again::kFromFeasibleCopy, Again::kAsClpProgram, Again::kPrimalScaled,
+                          Again::kPrimalUnscaled}) {
+    if (way == Again::kFromFeasibleCopy && !copyFound) continue;
+    ClpSimplex trial(lp);
+    solveAgain(trial, way, feasibleCopy);
+    bool trialProved = false;
+    // A stop by a limit or by the caller ends the search: it is reported as it came.
+    const bool stopped = trial.problemStatus() == 3 || trial.problemStatus() == 5;
+    if (!stopped && !answerHolds(trial, trialProved)) continue;
+    lp = trial;
+    proved = trialProved;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void settleInfeasibility(ClpSimplex& lp, bool& proved) {
   if (lp.problemStatus() == 4) {
     if (copyProvesNoPoint(lp)) lp.setProblemStatus(1);
     return;
   }
   if (lp.problemStatus() != 1 || rayProves(lp)) return;
-  ClpSimplex copy(lp);
-  solveFeasibility(copy);
-  if (copy.problemStatus() != 0) return;
-  // A point within Clp's absolute tolerance may miss rows of tiny sides: only one that
-  // holds in the model's own units overturns the verdict.
-  if (!holdsInOwnUnits(*copy.matrix(), copy.columnLower(), copy.columnUpper(), copy.rowLower(),
-                       copy.rowUpper(), copy.primalColumnSolution()))
-    return;
-  primalFrom(lp, copy);
-  if (lp.problemStatus() == 1 && !rayProves(lp)) lp.setProblemStatus(4);
+  // The verdict stands on a proof alone: a row out of reach, or the ray of a cost-free
+  // copy (as it is or with its tiny rows scaled) checked on the model's own arrays.
+  ClpSimplex copy;
+  if (copyProvesNoPoint(lp, &copy)) return;
+  // Without a proof the model is solved again; an answer that holds replaces the
+  // verdict, and with none the run ends in numeric trouble (no answer, no verdict).
+  if (!answerAgain(lp, copy, proved)) lp.setProblemStatus(4);
+}
+
+void settleInfeasibility(ClpSimplex& lp) {
+  bool proved = false;
+  settleInfeasibility(lp, proved);
 }
 
 }  // namespace qorda

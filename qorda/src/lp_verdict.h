@@ -15,14 +15,18 @@ namespace qorda {
 // more than the rounding of the terms.
 QORDA_INTERNAL bool farkasHolds(const LpView& lp, const std::vector<double>& y);
 
-// Settles Clp's verdict of no feasible point (problem status 1) of `lp`: it stands on
-// Clp's ray when that proves it, else on the ray of the dual simplex run again on a
-// quiet copy without presolve or costs. A copy that finds a point holding in the
-// model's own units is the model's start: the primal simplex goes on from it and its
-// verdict is the model's (one of no point that no ray proves becomes problem status 4,
-// no answer). Without such a point Clp's verdict is kept.
+// Settles Clp's verdict of no feasible point (problem status 1) of `lp`: it stands on a
+// proof alone, Clp's ray, a row out of reach of the columns' bounds, or the ray of the
+// dual simplex run again on a quiet copy without presolve or costs (as it is or with its
+// tiny rows scaled), each checked on the model's own arrays. Without one the model is
+// solved again (from the point of a cost-free copy that found one, as Clp's own program
+// solves it, by the primal simplex from the slack basis) and the first answer that holds
+// replaces the verdict: an optimum holding in the model's own units (`proved` is then
+// settleOptimalClaim's word on it), an unbounded objective whose ray and point hold, or a
+// verdict its ray proves. With none the run ends in numeric trouble (problem status 4).
 // An answer in numeric trouble (problem status 4) becomes a verdict of no point when a
 // cost-free copy's ray proves it (the copy as it is, or with its tiny rows scaled).
+QORDA_INTERNAL void settleInfeasibility(ClpSimplex& lp, bool& proved);
 QORDA_INTERNAL void settleInfeasibility(ClpSimplex& lp);
 
 // An answer Clp calls optimal (problem status 0) whose point misses a row or bound in

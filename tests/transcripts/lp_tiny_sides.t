@@ -117,7 +117,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN        -0.000         0.325
-          3 INFEASIBLE         0.000         0.000
+          7 INFEASIBLE         0.000         0.000
  
  
  [Error Code:   81]
@@ -125,8 +125,8 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
-  Infeasibilities:                             0.2655724E-07
-  Total solver iterations:                             3
+  Infeasibilities:                             0.2653145E-07
+  Total solver iterations:                             7
   Elapsed runtime seconds:                          0.00
  
 : ? ? ? :   Compiling model ...
