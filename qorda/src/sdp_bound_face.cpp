@@ -272,6 +272,12 @@ bool zeroSlopes(const Model& m, const std::vector<PosdRow>& rows, const std::vec
   std::vector<int> place(p.x.size(), -1);
   for (size_t c = 0; c < cols.size(); ++c) place[cols[c]] = static_cast<int>(c);
   const std::vector<int> used = rowsTouching(m, p, place);
+  // The faces' entries stay in the dense part and at most one column per row leaves it
+  // (pinningUnknowns): a system solveChange would refuse is refused before its columns
+  // are built (a 101-node max-cut's 5151 entries over 5050 unknowns filled 200 MB first).
+  size_t faceEntries = 0;
+  for (const Face& f : faces) faceEntries += f.k * (f.k + 1) / 2;
+  if (cols.size() > used.size() && faceEntries * (cols.size() - used.size()) > kMaxCells) return false;
   std::vector<std::vector<double>> unknowns;  // each unknown's column over cols
   for (int i : used) {
     std::vector<Sum> slope(p.x.size(), 0);
