@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "sdp_bound_face.h"
+#include "sdp_bound_memo.h"
 #include "sdp_build.h"
 #include "sdp_cone_part.h"
 #include "sdp_sizes.h"
@@ -451,12 +452,10 @@ bool boundFrom(const Model& m, const SdpPricing& pricing, std::vector<double> lo
   return true;
 }
 
-}  // namespace
-
-bool provenSdpBound(const Model& m, const SdpPricing& pricing, std::vector<double> lo,
-                    std::vector<double> up, double& bound) {
-  // Each way of pricing is a bound of its own: the best of those that hold, with the
-  // multipliers as the run left them and moved onto the point's face.
+// Each way of pricing is a bound of its own: the best of those that hold, with the
+// multipliers as the run left them and moved onto the point's face.
+bool boundOfEachPricing(const Model& m, const SdpPricing& pricing, const std::vector<double>& lo,
+                        const std::vector<double>& up, double& bound) {
   bool any = false;
   const auto take = [&](const SdpPricing& p) {
     for (const bool curved : {false, true})
@@ -474,6 +473,26 @@ bool provenSdpBound(const Model& m, const SdpPricing& pricing, std::vector<doubl
   for (const bool own : {false, true})
     if (faceMultipliers(m, pricing, boxLo, boxUp, own, faced)) take(faced);
   return any;
+}
+
+}  // namespace
+
+// A claim's test and its stored bound ask the same multipliers over the same boxes: the
+// answer of the same input is taken again (the face solves of a 51-node max-cut cost
+// seconds a bound).
+bool provenSdpBound(const Model& m, const SdpPricing& pricing, std::vector<double> lo,
+                    std::vector<double> up, double& bound) {
+  thread_local BoundMemo memo;
+  const std::uint64_t model = modelFingerprint(m);
+  if (const BoundMemoEntry* e = memo.find(model, pricing, lo, up)) {
+    if (e->proven) bound = e->bound;
+    return e->proven;
+  }
+  double found = 0.0;
+  const bool proven = boundOfEachPricing(m, pricing, lo, up, found);
+  memo.keep(model, pricing, lo, up, proven, found);
+  if (proven) bound = found;
+  return proven;
 }
 
 // The box with the objective capped at cap (minimising sense, widened by its rounding),

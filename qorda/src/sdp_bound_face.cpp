@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 
+#include "least_norm_cgls.h"
 #include "nlp.h"
 #include "sdp_dense.h"
 
@@ -31,6 +32,12 @@ constexpr double kRoundingSlope = 1e-5;
 // Pivots within this share of the largest are dependent rows.
 constexpr double kRankShare = 1e-12;
 constexpr size_t kMaxCells = 4000000;
+// Systems of this many dense cells and more are solved by conjugate gradients first, in
+// at most kIterativeShare of their unknowns' count of steps (kLeastSteps at the least):
+// a step costs two products with the matrix, the factorization some cols of them.
+constexpr size_t kIterativeCells = 100000;
+constexpr double kIterativeShare = 0.125;
+constexpr int kLeastSteps = 40;
 
 // A matrix's null space at the point: W (n x k, row-major), the basis Z' is kept in.
 struct Face {
@@ -202,6 +209,22 @@ std::vector<int> pinningUnknowns(const Model& m, const std::vector<int>& used,
   return pin;
 }
 
+// The least-norm solution of the dense part of the face system (a: rows x cols by
+// columns; x: the slopes in, the change out). A system past kIterativeCells is taken by
+// conjugate gradients first: a max-cut relaxation of 51 nodes has 1275 entries over
+// 1225 unknowns of its face, whose factorization with pivoting took 1-2 s a solve (four
+// a claim) where some thirty products with the matrix meet the normal equations. One
+// that does not converge within kIterativeShare of its unknowns' count of steps (near
+// rank deficiency) is factored as before.
+bool denseChange(size_t rows, size_t cols, std::vector<double>& a, std::vector<double>& x) {
+  if (rows * cols >= kIterativeCells) {
+    const int steps = std::max(kLeastSteps, static_cast<int>(static_cast<double>(cols) * kIterativeShare));
+    if (iterativeLeastNorm(static_cast<int>(rows), static_cast<int>(cols), a, x, steps)) return true;
+  }
+  int rank = 0;
+  return leastNormSolve(static_cast<int>(rows), static_cast<int>(cols), a, x, kRankShare, rank);
+}
+
 // A change of the unknowns (b, one per unknown) whose slopes sum to g over the columns
 // cols. The columns pinned by a row of their own (pinningUnknowns) leave the dense
 // least-norm solve: it takes the other columns over the other unknowns, and each pinning
@@ -229,8 +252,7 @@ bool solveChange(const Model& m, const std::vector<int>& used, const std::vector
     for (size_t r = 0; r < kr; ++r)
       for (size_t c = 0; c < kc; ++c) a[c + r * kc] = unknowns[keptRows[r]][keptCols[c]];
     for (size_t c = 0; c < kc; ++c) x[c] = static_cast<double>(g[cols[keptCols[c]]]);
-    int rank = 0;
-    if (!leastNormSolve(static_cast<int>(kc), static_cast<int>(kr), a, x, kRankShare, rank)) return false;
+    if (!denseChange(kc, kr, a, x)) return false;
     for (size_t r = 0; r < kr; ++r) b[keptRows[r]] = x[r];
   }
   for (size_t c = 0; c < nc; ++c) {
@@ -250,6 +272,12 @@ bool zeroSlopes(const Model& m, const std::vector<PosdRow>& rows, const std::vec
   std::vector<int> place(p.x.size(), -1);
   for (size_t c = 0; c < cols.size(); ++c) place[cols[c]] = static_cast<int>(c);
   const std::vector<int> used = rowsTouching(m, p, place);
+  // The faces' entries stay in the dense part and at most one column per row leaves it
+  // (pinningUnknowns): a system solveChange would refuse is refused before its columns
+  // are built (a 101-node max-cut's 5151 entries over 5050 unknowns filled 200 MB first).
+  size_t faceEntries = 0;
+  for (const Face& f : faces) faceEntries += f.k * (f.k + 1) / 2;
+  if (cols.size() > used.size() && faceEntries * (cols.size() - used.size()) > kMaxCells) return false;
   std::vector<std::vector<double>> unknowns;  // each unknown's column over cols
   for (int i : used) {
     std::vector<Sum> slope(p.x.size(), 0);
