@@ -108,6 +108,8 @@ bool missWithinRounding(const Model& m, int row, const std::vector<double>& x, d
   const std::size_t r = static_cast<std::size_t>(row);
   if (row < 0 || r >= m.rows.size() || x.size() != static_cast<std::size_t>(m.nVars) || !std::isfinite(v))
     return false;
+  // A linear row is met exactly by a move onto it (in long double): its miss is one.
+  if (m.rows[r].linear()) return false;
   double size = 0.0;
   if (!m.rows[r].nonlinear) {
     size = partsSize(m.rows[r], x);
