@@ -23,6 +23,8 @@ namespace {
 // absolute tolerance of 1e-6 taken of a row of size 1).
 constexpr double kLargeRow = 1.0;
 constexpr double kNonlinearShare = 1e-7;
+// The share of a row's own terms that rounding may leave it off by.
+constexpr double kRoundingShare = 1e-13;
 
 // The values of every node of e at the model's point x; false when some node has none
 // (a user function, an operand outside a function's domain).
@@ -86,6 +88,40 @@ int nonlinearRowMissedInOwnTerms(const Model& m, const std::vector<double>& x, d
     if (((type == 'L' || type == 'E') && v > tol) || ((type == 'G' || type == 'E') && v < -tol)) return i;
   }
   return -1;
+}
+
+namespace {
+
+// The sum of the magnitudes of a linear or quadratic row's terms and constant at x.
+double partsSize(const RowParts& r, const std::vector<double>& x) {
+  double size = std::fabs(r.constant);
+  for (std::size_t k = 0; k < r.cols.size() && k < r.coefs.size(); ++k)
+    size += std::fabs(r.coefs[k] * x[static_cast<std::size_t>(r.cols[k])]);
+  for (const QTerm& t : r.quad)
+    size += std::fabs(t.coef * x[static_cast<std::size_t>(t.a)] * x[static_cast<std::size_t>(t.b)]);
+  return size;
+}
+
+}  // namespace
+
+bool missWithinRounding(const Model& m, int row, const std::vector<double>& x, double v) {
+  const std::size_t r = static_cast<std::size_t>(row);
+  if (row < 0 || r >= m.rows.size() || x.size() != static_cast<std::size_t>(m.nVars) || !std::isfinite(v))
+    return false;
+  // A linear row is met exactly by a move onto it (in long double): its miss is one.
+  if (m.rows[r].linear()) return false;
+  double size = 0.0;
+  if (!m.rows[r].nonlinear) {
+    size = partsSize(m.rows[r], x);
+  } else {
+    Expr e;
+    std::vector<double> vals;
+    if (buildExpr(m.code.data() + m.rowBegin[r], m.rowLength[r], m.numbers, e) != 0 || e.nodes.empty() ||
+        !nodeValues(e, x, vals))
+      return false;
+    size = termSize(e, e.root(), vals, 1.0);
+  }
+  return std::isfinite(size) && std::fabs(v) <= kRoundingShare * size;
 }
 
 bool rowsHoldInOwnTerms(const Model& m, const std::vector<double>& x, double share) {

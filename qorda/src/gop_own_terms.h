@@ -24,6 +24,14 @@ QORDA_INTERNAL bool rowsHoldInOwnTerms(const Model& m, const std::vector<double>
 // none is (share and sizes as rowsHoldInOwnTerms).
 QORDA_INTERNAL int nonlinearRowMissedInOwnTerms(const Model& m, const std::vector<double>& x, double share);
 
+// True when a quadratic or nonlinear row's miss v at the model's point x lies within
+// rounding of the row's own terms there (1e-13 of the sum of their magnitudes: a
+// quadratic row's terms and constant, a nonlinear row's top-level sum read into terms as
+// above); a linear row's miss is never excused. A
+// squared distance D^2 = (X - P)^2 + .. over lengths of 1e6 misses by 1.2e-4 at the
+// double nearest its root, which no absolute tolerance of 1e-6 takes for a point.
+QORDA_INTERNAL bool missWithinRounding(const Model& m, int row, const std::vector<double>& x, double v);
+
 }  // namespace qorda::gop
 
 #endif

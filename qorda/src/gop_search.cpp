@@ -16,6 +16,7 @@
 #include "gop.h"
 #include "gop_conditions.h"
 #include "gop_own_terms.h"
+#include "gop_snap.h"
 #include "gop_ray.h"
 #include "gop_stop.h"
 #include "gop_tolerance.h"
@@ -114,6 +115,10 @@ constexpr int kMaxSmallRowSolves = 20;
 // An objective whose largest magnitude over the root box is below this is solved locally
 // scaled to size 1.
 constexpr double kSmallObjective = 1e-3;
+// Best points moved onto the kinks they lie near: at most this many, each within these
+// shares of its columns' own sizes, in turn.
+constexpr int kMaxSnaps = 24;
+constexpr double kSnapShares[] = {1e-9, 1e-6, 1e-3};
 
 // The objective (minimisation sense) at x when every row holds there within tol.
 bool feasibleObjective(const Model& m, const UserFn& user, const std::vector<double>& x, double tol,
@@ -126,8 +131,8 @@ bool feasibleObjective(const Model& m, const UserFn& user, const std::vector<dou
                     false) != 0)
       return false;
     const double v = tape.value();
-    if ((t == 'L' || t == 'E') && v > tol) return false;
-    if ((t == 'G' || t == 'E') && v < -tol) return false;
+    const bool missed = ((t == 'L' || t == 'E') && v > tol) || ((t == 'G' || t == 'E') && v < -tol);
+    if (missed && !missWithinRounding(m, i, x, v)) return false;
   }
   if (tape.record(m.code.data() + m.objBegin, m.objLength, m.numbers, x.data(), user, false) != 0)
     return false;
@@ -158,9 +163,9 @@ bool holdsExactly(const Model& m, const UserFn& user, const std::vector<double>&
     const char t = m.rowType[i];
     if (t == 'N') continue;
     if (std::isnan(v[i])) return false;
-    if (t == 'L' && v[i] > tol) return false;
-    if (t == 'G' && v[i] < -tol) return false;
-    if (t == 'E' && std::fabs(v[i]) > eqTol) return false;
+    const bool missed =
+        (t == 'L' && v[i] > tol) || (t == 'G' && v[i] < -tol) || (t == 'E' && std::fabs(v[i]) > eqTol);
+    if (missed && !missWithinRounding(m, i, x, v[i])) return false;
   }
   return true;
 }
@@ -342,6 +347,12 @@ class Search {
   // size 1, and a floor of 1e-7 would call any point of it optimal).
   double objectiveSize_ = 1.0;
   bool minMax_ = false;  // the objective or a row reads a MIN or MAX
+  // Per column, the kinks of its terms (gop_snap.h) and the size a point's distance to
+  // them is measured against; the snaps tried, and whether one is running.
+  std::vector<std::vector<double>> kinks_;
+  std::vector<double> kinkSize_;
+  int snaps_ = 0;
+  bool snapping_ = false;
 
   // The absolute gap in the objective's own size: a gap of 1e-8 over a six-hump camel
   // times 1e-12 (of size 2.4e-10 over its box) closed the search at its start point,
@@ -378,6 +389,9 @@ class Search {
   bool polish(std::vector<double>& x, double& value);
   bool holdSmallRows(std::vector<double>& x, double& value);
   bool ontoOwnUnits(std::vector<double>& x, double& value);
+  void snap();
+  void solveHeld(const std::vector<double>& lo, const std::vector<double>& up, const std::vector<double>& x0);
+  bool rowsWithinRounding(const std::vector<double>& x) const;
   void noteLimits(const NlpOutcome& o);
   // Rounding, and only rounding, may excuse a row's miss: the miss allowed scales with the
   // point's size, and the row's own interval at the point must reach its bound.
@@ -490,6 +504,7 @@ void Search::accept(std::vector<double> x, double value) {
   m_.progress.status = QORDA_STATUS_FEASIBLE;
   if (m_.cb.mip && m_.cb.mip(m_.self, m_.cb.mipData, m_.objSense * value, best_.data()) != 0)
     rc_ = QORDA_ERR_INTERRUPTED;
+  snap();
 }
 
 // A local solve in the box from x0; integer columns held at x0's rounded values.
@@ -662,6 +677,69 @@ void Search::localSolve(const Box& problemBox, const std::vector<double>& x0, bo
     return;
   }
   if (o.feasible) offer(o.x);
+}
+
+// The best point moved onto the kinks it lies near (gop_snap.h), nearest first: the
+// columns moved are held there while the others are moved onto the rows (Newton steps in
+// the rows' own units) and then by a local solve; each point is offered when it holds
+// every row within rounding of the row's own terms.
+void Search::snap() {
+  if (snapping_ || nested_ || snaps_ >= kMaxSnaps || best_.empty() || stopped() || kinks_.empty()) return;
+  snapping_ = true;
+  ++snaps_;
+  const std::vector<double> from = best_;
+  std::vector<char> moved, before;
+  for (const double share : kSnapShares) {
+    std::vector<double> x = from;
+    if (!snapToKinks(kinks_, kinkSize_, share, x, moved) || moved == before) continue;
+    before = moved;
+    std::vector<double> lo(m_.nVars), up(m_.nVars);
+    for (int j = 0; j < m_.nVars; ++j) {
+      lo[j] = std::isfinite(modelRoot_[j].lo) ? modelRoot_[j].lo : -kInf;
+      up[j] = std::isfinite(modelRoot_[j].hi) ? modelRoot_[j].hi : kInf;
+      if (moved[j] || p_.integer[j]) lo[j] = up[j] = x[j];
+    }
+    std::vector<char> held = moved;
+    for (int j = 0; j < m_.nVars; ++j) held[j] = held[j] || p_.integer[j];
+    if (pointOntoRows(m_, lo, up, x) && settleLoneColumns(m_, held, x) && rowsWithinRounding(x)) offer(x);
+    // With every column held there is nothing left to solve for.
+    if (std::find(held.begin(), held.end(), 0) != held.end()) solveHeld(lo, up, x);
+    if (stopped()) break;
+  }
+  snapping_ = false;
+}
+
+// A local solve over model bounds lo and up from x0 (capped, at size 1 for an objective
+// far below 1), its point offered when it holds its rows within rounding.
+void Search::solveHeld(const std::vector<double>& lo, const std::vector<double>& up, const std::vector<double>& x0) {
+  NlpOutcome o;
+  {
+    IterationCap cap(m_, kLocalIterations);
+    std::optional<InternalHeld> scaled, toOne;
+    if (objectiveSize_ < kSmallObjective) {
+      scaled.emplace(m_, kParObjectiveScale, 1.0 / objectiveSize_);
+      toOne.emplace(m_, kParRowsToOne, 1.0);
+    }
+    solveLocal(m_, lo, up, x0, false, o);
+  }
+  noteLimits(o);
+  if (stopped() || !o.feasible || o.x.size() != x0.size()) return;
+  for (int j = 0; j < m_.nVars; ++j) o.x[j] = std::clamp(o.x[j], lo[j], up[j]);
+  if (rowsWithinRounding(o.x)) offer(o.x);
+}
+
+// Whether every row holds at the model's point x, or misses by no more than rounding of
+// its own terms: a snapped point whose other columns kept their values (a distance
+// 7.7e-11 short of the hub's new place) holds its rows within the tolerances yet lies
+// below the optimum.
+bool Search::rowsWithinRounding(const std::vector<double>& x) const {
+  const std::vector<double> v = rowValues(m_, user_, x);
+  for (int i = 0; i < m_.nCons; ++i) {
+    const char t = m_.rowType[i];
+    const bool missed = std::isnan(v[i]) || ((t == 'L' || t == 'E') && v[i] > 0.0) || ((t == 'G' || t == 'E') && v[i] < 0.0);
+    if (t != 'N' && missed && !missWithinRounding(m_, i, x, v[i])) return false;
+  }
+  return true;
 }
 
 // Least bound over the boxes closed and those still open.
@@ -966,6 +1044,12 @@ void Search::node(OpenBox b) {
 void Search::run(const Box& root) {
   root_ = root;
   modelRoot_ = toModelBox(p_, root);
+  if (!nested_) kinks_ = kinkValues(m_, p_.nonlinear, p_.integer);
+  kinkSize_.assign(static_cast<size_t>(m_.nVars), 0.0);
+  for (int j = 0; j < m_.nVars; ++j) {
+    const double w = modelRoot_[j].width();
+    kinkSize_[j] = std::isfinite(w) ? w : 0.0;
+  }
   bool sized = false;
   if (std::vector<Interval> iv; forwardIntervals(p_.objective, root_, iv)) {
     const Interval& v = iv[p_.objective.root()];

@@ -11,9 +11,13 @@
 - Pooling of Haverly's kind with random data in flows of 1e-3, 1 and 1e3: reference a
   grid of the pool quality Q, each an LP solved by enumerating its vertices, refined by
   golden sections.
+- Circle packing: n = 2..5 equal circles of the largest radius in a square of side L
+  (1e-8 .. 1e8), separation rows squared. Reference: the known optima, R = L m / (2 (1 +
+  m)) with m the largest least distance of n points in the unit square (sqrt 2, sqrt 6 -
+  sqrt 2, 1, sqrt 2 / 2; hand arithmetic). A run that claims nothing must say why.
 Every run is under GLOBAL 1. A run fails on: "Global optimal" off the reference by more
-than 2e-5 of its size; a value better than the reference (the point breaks some row);
-a bound on the wrong side of the reference; a reported point missing a distance row by
+than 1e-7 of its size (a pool's by 2e-5); a value better than the reference (the point
+breaks some row); a bound on the wrong side of the reference; a reported point missing a distance row by
 more than 1e-6 of the row's own terms; a "Local optimal" pooling point from which, with
 Q held, a direction keeping every (then linear) row earns more (no local optimum).
 Usage: gopclaim_table_check.py ZOLMA [SEED [CASES]]. One line per case, then the counts;
@@ -35,7 +39,11 @@ except ImportError:
     reexec_or_skip("numpy or cvxopt")
 
 LIMIT = 120
-CLAIM_SHARE = 2e-5   # a claim's distance to the reference, of its size
+CLAIM_SHARE = 1e-7   # a claim's distance to the reference, of its size
+# A pool's claim: its flows of 1e5 are left by the local solves up to 5e-6 of the profit
+# short of the optimum at the same quality (an open fault); held to the search's own
+# optimality tolerance until it is fixed.
+POOL_CLAIM_SHARE = 2e-5
 BETTER_SHARE = 1e-7  # a value or bound past the reference by more than this is wrong
 ROW_SHARE = 1e-6     # a distance row's miss, of its own terms
 UNITS = [1e-6, 1e-4, 1e-2, 1.0, 1e2, 1e4, 1e6]
@@ -171,11 +179,6 @@ QUIT
                 if d is None:
                     continue
                 true = math.hypot(xs["HX"] - a * unit, xs["HY"] - b * unit)
-                # A hub on a customer's point, at the kink of the root, may print that
-                # customer's D as 0 at a distance below 1e-6 of the unit: left to its own
-                # fix (the value checks above still hold the objective to the minimum).
-                if d == 0.0 and true < 1e-6 * unit:
-                    continue
                 if abs(d - true) > ROW_SHARE * max(abs(d), true) + 1e-14 * unit:
                     bad.append("D(%d) = %r for a distance %r" % (i + 1, d, true))
         if status not in ("Global optimal", "Feasible solution", "Local optimal"):
@@ -299,7 +302,7 @@ QUIT
         size = max(f, abs(ref))
         if val is not None and val > ref + BETTER_SHARE * size:
             bad.append("value %r above the maximum %r" % (val, ref))
-        if status == "Global optimal" and (val is None or abs(val - ref) > CLAIM_SHARE * size):
+        if status == "Global optimal" and (val is None or abs(val - ref) > POOL_CLAIM_SHARE * size):
             bad.append("false claim %r for %r" % (val, ref))
         if bnd is not None and bnd < ref - BETTER_SHARE * size:
             bad.append("bound %r below the maximum %r" % (bnd, ref))
@@ -314,6 +317,55 @@ QUIT
     return name, text, ref, judge
 
 
+# ---------------------------------------------------------------- circle packing
+
+PACKING = {2: math.sqrt(2.0), 3: math.sqrt(6.0) - math.sqrt(2.0), 4: 1.0, 5: math.sqrt(2.0) / 2.0}
+SIDES = [1e-8, 1e-5, 1e-3, 1.0, 1e3, 1e5, 1e8]
+
+
+def circle_case(rng):
+    n = rng.choice([2, 3, 4, 4, 5])
+    side = rng.choice(SIDES)
+    ref = side * PACKING[n] / (2.0 * (1.0 + PACKING[n]))
+    text = f"""SET TERSEO 1
+SET PRECIS 15
+SET GLOBAL 1
+MODEL:
+SETS:
+ C /1..{n}/: X, Y;
+ P( C, C) | &1 #LT# &2;
+ENDSETS
+DATA:
+ L = {num(side)};
+ENDDATA
+MAX = R;
+@FOR( C( I): [XL] X( I) >= R; [XH] X( I) <= L - R; [YL] Y( I) >= R; [YH] Y( I) <= L - R);
+@FOR( P( I, J): [SEP] ( X( I) - X( J)) ^ 2 + ( Y( I) - Y( J)) ^ 2 >= 4 * R ^ 2);
+@FOR( C( I): @BND( 0, X( I), L); @BND( 0, Y( I), L));
+@BND( 0, R, L);
+END
+GO
+QUIT
+"""
+    name = "circles n=%d side=%g" % (n, side)
+
+    def judge(status, val, bnd, xs, out):
+        bad = []
+        if val is not None and val > ref * (1 + BETTER_SHARE):
+            bad.append("value %r above the maximum %r" % (val, ref))
+        if status == "Global optimal" and (val is None or abs(val - ref) > CLAIM_SHARE * ref):
+            bad.append("false claim %r for %r" % (val, ref))
+        if bnd is not None and bnd < ref * (1 - BETTER_SHARE):
+            bad.append("bound %r below the maximum %r" % (bnd, ref))
+        if status in ("Feasible solution", "Local optimal") and "Error Code" not in out:
+            bad.append("%s without a word of why nothing is proven" % status)
+        if status not in ("Global optimal", "Feasible solution", "Local optimal"):
+            bad.append("no answer (%s)" % status)
+        return bad
+
+    return name, text, ref, judge
+
+
 def main():
     zolma = os.path.abspath(sys.argv[1])
     seed = int(sys.argv[2]) if len(sys.argv) > 2 else 4602
@@ -321,10 +373,11 @@ def main():
     rng = random.Random(seed)
     failed, counts = 0, {}
     for k in range(cases):
-        name, text, ref, judge = (hub_case if k % 3 != 2 else pool_case)(rng)
+        kind = (hub_case, hub_case, pool_case, circle_case)[k % 4]
+        name, text, ref, judge = kind(rng)
         out, rc = run(zolma, text)
         status, val, bnd, xs = parse(out)
-        bad = judge(status, val, bnd, xs)
+        bad = judge(status, val, bnd, xs, out) if kind is circle_case else judge(status, val, bnd, xs)
         counts[status] = counts.get(status, 0) + 1
         print("%-4s %s: %s %r (bound %r), reference %.12g%s" % (
             "FAIL" if bad else "ok", name, status, val, bnd, ref, "".join("; " + b for b in bad)))

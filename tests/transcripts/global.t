@@ -129,7 +129,7 @@ QUIT
   Objective value:                              100.0000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            63
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.15
  
                                 Variable           Value        Reduced Cost
                                        X        100.0000           -1.000000
@@ -168,8 +168,8 @@ QUIT
   Objective bound:                              400.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                              28
-  Total solver iterations:                           681
-  Elapsed runtime seconds:                          0.17
+  Total solver iterations:                           690
+  Elapsed runtime seconds:                          0.35
  
                                 Variable           Value        Reduced Cost
                                        X       0.0000000           0.1695471
@@ -233,7 +233,7 @@ QUIT
   Objective value:                              5.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.05
  
                                 Variable           Value        Reduced Cost
                                        X        1.000000           0.0000000
@@ -260,8 +260,8 @@ QUIT
   Objective bound:                              6.666667
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            21
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                            27
+  Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
                                        X        6.000000          -0.8888889

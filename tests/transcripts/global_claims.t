@@ -192,8 +192,8 @@ QUIT
   Objective bound:                            -0.1000000E+25
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                           130
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                           133
+  Elapsed runtime seconds:                          0.24
  
                                 Variable           Value        Reduced Cost
                                        X      -0.1000000E+09       0.3000000E+17
@@ -508,8 +508,8 @@ QUIT
   Objective bound:                             -1.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            67
-  Elapsed runtime seconds:                          0.00
+  Total solver iterations:                            73
+  Elapsed runtime seconds:                          0.23
  
                                 Variable           Value        Reduced Cost
                                        X       0.0000000            1.000000
@@ -560,8 +560,8 @@ QUIT
   Objective bound:                             -1.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                           124
-  Elapsed runtime seconds:                          0.00
+  Total solver iterations:                           130
+  Elapsed runtime seconds:                          0.22
  
                                 Variable           Value        Reduced Cost
                                        X       0.0000000            1.000000
@@ -861,14 +861,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         59       1       1    OPTIMAL         1.045         1.045
+         68       1       1    OPTIMAL         1.045         1.045
  
   Global optimal solution found.
-  Objective value:                              1.044955
+  Objective value:                              1.044953
   Objective bound:                              1.044953
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            59
+  Total solver iterations:                            68
   Elapsed runtime seconds:                          0.09
  
 : 

@@ -36,14 +36,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0   FEASIBLE         4.000    -1.000e+30
-        137       1       1    OPTIMAL         1.000         1.000
+        153       1       1    OPTIMAL         1.000         1.000
  
   Global optimal solution found.
   Objective value:                              1.000000
   Objective bound:                              1.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                           137
+  Total solver iterations:                           153
   Elapsed runtime seconds:                          0.29
  
 :   Global optimal solution found.
@@ -51,7 +51,7 @@ QUIT
   Objective bound:                              1.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                           137
+  Total solver iterations:                           153
   Elapsed runtime seconds:                          0.29
  
                                 Variable           Value        Reduced Cost
@@ -98,14 +98,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0   FEASIBLE         0.000    -1.000e+30
-        230       3       1    OPTIMAL         1.000         1.000
+        249       3       1    OPTIMAL         1.000         1.000
  
   Global optimal solution found.
   Objective value:                              1.000000
   Objective bound:                              1.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                           230
-  Elapsed runtime seconds:                          0.19
+  Total solver iterations:                           249
+  Elapsed runtime seconds:                          0.32
  
 : 

@@ -54,23 +54,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         82       1       1    OPTIMAL         3.136         3.136
+        133       1       1    OPTIMAL         3.136         3.136
  
   Global optimal solution found.
   Objective value:                              3.135809
   Objective bound:                              3.135809
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            82
-  Elapsed runtime seconds:                          0.23
+  Total solver iterations:                           133
+  Elapsed runtime seconds:                          0.20
  
 :   Global optimal solution found.
   Objective value:                              3.135809
   Objective bound:                              3.135809
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            82
-  Elapsed runtime seconds:                          0.23
+  Total solver iterations:                           133
+  Elapsed runtime seconds:                          0.20
  
                                 Variable           Value        Reduced Cost
                                       X1       0.2685649          -0.1855513E-08

@@ -209,8 +209,8 @@ QUIT
   Objective bound:                              5.000038
   Infeasibilities:                             0.0000000
   Extended solver steps:                              14
-  Total solver iterations:                           140
-  Elapsed runtime seconds:                          0.26
+  Total solver iterations:                           146
+  Elapsed runtime seconds:                          0.11
  
                                 Variable           Value        Reduced Cost
                                        X        2.499716           0.0000000
@@ -219,8 +219,8 @@ QUIT
  
                                      Row    Slack or Surplus      Dual Price
                                        1        5.000000            1.000000
-                                       2       0.9999999           0.0000000
-                                       3        1.000000           0.0000000
+                                       2        1.000000           0.0000000
+                                       3       0.9999997           0.0000000
                                        4       0.0000000            1.000000
  
 : 
@@ -260,8 +260,8 @@ QUIT
   Objective bound:                              13.14112
   Infeasibilities:                             0.0000000
   Extended solver steps:                               4
-  Total solver iterations:                            64
-  Elapsed runtime seconds:                          0.14
+  Total solver iterations:                            70
+  Elapsed runtime seconds:                          0.10
  
                                 Variable           Value        Reduced Cost
                                        X        6.500000           0.0000000

@@ -212,8 +212,8 @@ QUIT
   Objective bound:                              12.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                            26
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                            42
+  Elapsed runtime seconds:                          0.13
  
                                 Variable           Value        Reduced Cost
                                       X1       0.0000000            12.00000

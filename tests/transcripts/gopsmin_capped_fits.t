@@ -101,23 +101,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0   FEASIBLE         6.765    -1.000e+30
-        297      13       1    OPTIMAL         6.000         6.000
+        295      13       1    OPTIMAL         6.000         6.000
  
   Global optimal solution found.
   Objective value:                              6.000000
   Objective bound:                              6.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                              12
-  Total solver iterations:                           297
-  Elapsed runtime seconds:                          0.47
+  Total solver iterations:                           295
+  Elapsed runtime seconds:                          0.42
  
 :   Global optimal solution found.
   Objective value:                              6.000000
   Objective bound:                              6.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                              12
-  Total solver iterations:                           297
-  Elapsed runtime seconds:                          0.47
+  Total solver iterations:                           295
+  Elapsed runtime seconds:                          0.42
  
                                 Variable           Value        Reduced Cost
                                        C        2.000000           0.0000000

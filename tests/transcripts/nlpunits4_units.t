@@ -92,15 +92,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0   FEASIBLE         0.000    -1.000e+30
-        749      33       1    OPTIMAL         0.001         0.001
+        800      33       1    OPTIMAL         0.001         0.001
  
   Global optimal solution found.
   Objective value:                     0.540000000000000E-03
   Objective bound:                     0.540000014210747E-03
   Infeasibilities:                     0.000000000000000
   Extended solver steps:                              32
-  Total solver iterations:                           749
-  Elapsed runtime seconds:                          0.57
+  Total solver iterations:                           800
+  Elapsed runtime seconds:                          0.50
  
   Model Class:                                        QP
  
@@ -138,8 +138,8 @@ QUIT
   Objective bound:                     0.540000014210747E-03
   Infeasibilities:                     0.000000000000000
   Extended solver steps:                              32
-  Total solver iterations:                           749
-  Elapsed runtime seconds:                          0.57
+  Total solver iterations:                           800
+  Elapsed runtime seconds:                          0.50
  
   Model Class:                                        QP
  

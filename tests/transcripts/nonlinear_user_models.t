@@ -276,14 +276,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0   FEASIBLE         0.000    -1.000e+30
-        460      29       1    OPTIMAL       400.000       400.000
+        480      29       1    OPTIMAL       400.000       400.000
  
   Global optimal solution found.
   Objective value:                              400.0000
   Objective bound:                              400.0000
   Infeasibilities:                             0.1223394E-06
   Extended solver steps:                              28
-  Total solver iterations:                           460
-  Elapsed runtime seconds:                          0.17
+  Total solver iterations:                           480
+  Elapsed runtime seconds:                          0.22
  
 : 

@@ -37,15 +37,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         61       1       1    OPTIMAL     -1744.396     -1744.396
+         67       1       1    OPTIMAL     -1744.396     -1744.396
  
   Global optimal solution found.
   Objective value:                             -1744.396
   Objective bound:                             -1744.396
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            61
-  Elapsed runtime seconds:                          0.10
+  Total solver iterations:                            67
+  Elapsed runtime seconds:                          0.08
  
 : 
 === an integer column behind a coefficient of 1e-9
@@ -163,7 +163,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.10
  
 :  
    Parameter        Old Value     New Value
@@ -191,7 +191,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0   FEASIBLE         1.235    -1.000e+30
-          6       1       1    OPTIMAL         2.000         2.000
+         41       1       1    OPTIMAL         2.000         2.000
  
  Running dual solver...
   Global optimal solution found.
@@ -199,8 +199,8 @@ QUIT
   Objective bound:                              2.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                            47
+  Elapsed runtime seconds:                          0.06
  
 : 
 === rows of 1e8 that leave one point
@@ -253,7 +253,7 @@ QUIT
   Objective value:                             -2.000000
   Infeasibilities:                             0.3576279E-06
   Total solver iterations:                           278
-  Elapsed runtime seconds:                          0.15
+  Elapsed runtime seconds:                          0.32
  
 :  
    Parameter        Old Value     New Value
@@ -281,15 +281,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0   FEASIBLE        -2.000    -1.000e+30
-         61       1       1    OPTIMAL        -2.000        -2.000
+        151       1       1    OPTIMAL        -2.000        -2.000
  
   Global optimal solution found.
   Objective value:                             -2.000000
   Objective bound:                             -2.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            61
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                           151
+  Elapsed runtime seconds:                          0.21
  
 : 
 === a convex QP whose rows of 1e8 leave a thin sliver
