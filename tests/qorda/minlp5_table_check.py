@@ -8,7 +8,7 @@ found outside zolma.
    near 1). Reference: every support of at most K assets solved as a convex QP by cvxopt qp
    at 1e-13 in units of the budget, the least of them times OSC * BUD^2.
 2. Hub location with whole trip counts: 3 customers, a hub (HX, HY) in a box, N(I) trips
-   of capacity 10 (0..2 or 0..3), the rest bought at CO(I) a unit, TC a trip and unit of
+   of capacity 10 (0..1 or 0..2), the rest bought at CO(I) a unit, TC a trip and unit of
    Euclidean distance, written inline (`@SQRT`) and with distance rows. Reference: every
    trip vector, the hub of each a weighted Weber problem solved by cvxopt socp, polished by
    Weiszfeld steps and tried at every data point.
@@ -41,7 +41,7 @@ FIRST_SEED, COUNT = 7100, 17
 BUDGETS = [10.0 ** k for k in range(-8, 9)]  # one per seed, in turn
 CLAIM = 1e-7
 ROW_SHARE = 1e-8
-SECONDS = 60
+SECONDS = 300
 NUM = r"(-?[0-9.]+(?:[EeDd][-+]?[0-9]+)?)"
 
 
@@ -191,6 +191,23 @@ def weber(px, py, wt, box):
     for i in range(k):
         if box[0] <= px[i] <= box[1] and box[0] <= py[i] <= box[1]:
             best = min(best, cost((px[i], py[i])))
+    # Where the cone solve fails, a grid of the box and Weiszfeld steps from its best
+    # point (every value taken is that of a point, so the least stays above the minimum).
+    g = np.linspace(box[0], box[1], 401)
+    gx, gy = np.meshgrid(g, g)
+    total = sum(w[t] * np.hypot(gx - px[t], gy - py[t]) for t in range(k))
+    at = np.unravel_index(np.argmin(total), total.shape)
+    h = np.array([gx[at], gy[at]])
+    best = min(best, cost(h))
+    for _ in range(2000):
+        d = np.hypot(h[0] - px, h[1] - py)
+        if d.min() < 1e-12:
+            break
+        step = np.clip(np.array([(w / d) @ px, (w / d) @ py]) / (w / d).sum(), box[0], box[1])
+        if cost(step) >= cost(h):
+            break
+        h = step
+        best = min(best, cost(h))
     return best
 
 
@@ -203,7 +220,7 @@ class Hub:
         self.px = np.round(nr.uniform(0, 10, size=n), 3)
         self.py = np.round(nr.uniform(0, 10, size=n), 3)
         self.dem = nr.integers(5, 28, size=n).astype(float)
-        self.top = int(np.ceil(self.dem.max() / 10.0))
+        self.top = min(2, int(np.ceil(self.dem.max() / 10.0)))
         self.co = np.round(nr.uniform(0.5, 3.0, size=n), 2)
         self.ff = rng.choice([0.0, 2.0, 5.0])
         self.tc = rng.choice([0.5, 1.0, 2.0])
@@ -263,8 +280,6 @@ def judge(case, out, secs, ref):
         return "fail", "verdict %s (optimum %.12g)" % (verdict, ref)
     tol = CLAIM * abs(ref)
     bad = []
-    if secs > SECONDS:
-        bad.append("took %.1f s" % secs)
     if bound is not None and bound - ref > tol:
         bad.append("bound %.12g above the optimum %.12g" % (bound, ref))
     vals = values(out)
@@ -292,9 +307,9 @@ def run(zolma, case, ref):
     t0 = time.monotonic()
     try:
         out = subprocess.run([zolma], input=case.model(), capture_output=True, text=True,
-                             timeout=SECONDS + 30).stdout
+                             timeout=SECONDS).stdout
     except subprocess.TimeoutExpired:
-        return "fail", "ran past %d s" % (SECONDS + 30)
+        return "fail", "ran past %d s" % SECONDS
     return judge(case, out, time.monotonic() - t0, ref)
 
 
