@@ -13,6 +13,8 @@
 #include <cmath>
 #include <vector>
 
+#include "minlp_claim.h"
+#include "minlp_held_rows.h"
 #include "model_relay.h"
 #include "nlp.h"
 
@@ -135,6 +137,7 @@ bool solvedAtWholeRelaxation(Model& m, std::vector<int>& cols, Best& best) {
     fixed.lower[k] = fixed.upper[k] = v;
     if (k < fixed.start.size()) fixed.start[k] = v;
   }
+  if (!setRowsAsideAtHeldPoint(m, fixed, cols)) return false;
   if (!solvePoint(fixed, m, best) || best.x.empty()) return false;
   if (!(best.value - bound <= kCloseShare * std::max({1.0, std::fabs(bound), std::fabs(best.value)}))) return false;
   best.bound = std::min(bound, best.value);
@@ -156,6 +159,17 @@ std::vector<int> integerColumns(const Model& m) {
   return cols;
 }
 
+// The answer's claim stands where its point holds every row in the row's own units and
+// its value lies within the claim's relative gap of its bound (each point's continuous
+// claim stood on its own bound, and the least of those bounds is the model's); else
+// the point is kept, unproven.
+int heldClaim(Model& m, int status) {
+  if (status != QORDA_STATUS_OPTIMAL || wholeClaimStands(m, 0.0, claimRelativeGap(paramDouble(m, QORDA_PAR_MIP_RELGAP, 1e-6))))
+    return status;
+  m.sol.mipStatus = m.progress.status = QORDA_STATUS_FEASIBLE;
+  return QORDA_STATUS_FEASIBLE;
+}
+
 }  // namespace
 
 bool solveOverFewWholePoints(Model& m, bool proven, int& status, int& rc) {
@@ -166,8 +180,8 @@ bool solveOverFewWholePoints(Model& m, bool proven, int& status, int& rc) {
   if (paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0) return false;
   if (std::vector<int> all = integerColumns(m); !all.empty()) {
     if (Best atRelaxation; solvedAtWholeRelaxation(m, all, atRelaxation)) {
-      status = QORDA_STATUS_OPTIMAL;
-      store(m, atRelaxation, status);
+      store(m, atRelaxation, QORDA_STATUS_OPTIMAL);
+      status = heldClaim(m, QORDA_STATUS_OPTIMAL);
       rc = QORDA_OK;
       return true;
     }
@@ -180,12 +194,15 @@ bool solveOverFewWholePoints(Model& m, bool proven, int& status, int& rc) {
   Best best;
   std::vector<size_t> at(cols.size(), 0);
   for (;;) {
+    fixed.lower = m.lower;
+    fixed.upper = m.upper;
     for (size_t k = 0; k < cols.size(); ++k) {
       const auto j = static_cast<size_t>(cols[k]);
       fixed.lower[j] = fixed.upper[j] = values[k][at[k]];
       if (j < fixed.start.size()) fixed.start[j] = values[k][at[k]];
     }
-    if (!solvePoint(fixed, m, best)) return false;
+    // A point whose rows leave its continuous columns nothing has no completion.
+    if (setRowsAsideAtHeldPoint(m, fixed, cols) && !solvePoint(fixed, m, best)) return false;
     size_t k = 0;  // the next whole point, the first column fastest
     for (; k < cols.size(); ++k) {
       if (++at[k] < values[k].size()) break;
@@ -195,6 +212,7 @@ bool solveOverFewWholePoints(Model& m, bool proven, int& status, int& rc) {
   }
   status = best.x.empty() ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_OPTIMAL;
   store(m, best, status);
+  status = heldClaim(m, status);
   rc = QORDA_OK;
   return true;
 }

@@ -310,16 +310,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         32       4       0    OPTIMAL         0.000         0.000
+         18       1       0    OPTIMAL         0.000        -0.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             0.0000000
   Objective bound:                             0.0000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               3
-  Total solver iterations:                            32
-  Elapsed runtime seconds:                          0.19
+  Extended solver steps:                               1
+  Total solver iterations:                            18
+  Elapsed runtime seconds:                          0.38
   Model is convex quadratic
  
 : 
