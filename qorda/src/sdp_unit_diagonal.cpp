@@ -5,8 +5,9 @@
 // matrix is raised along a diagonal entry (T, its corner tied to it by its row) by what
 // its rounding left short, and the claim kept only where the raised point still meets
 // the proven bound within the share a last claim is allowed (5e-7: the raise itself
-// lifts the objective by the miss, 1.1e-7 of T there); a claim that no raise holds so
-// is a point (message 191, code 2019).
+// lifts the objective by the miss, 1.1e-7 of T there). A claim that no raise so proves
+// is left as the own test judged it (smallest-eigenvalue models in spread units lost
+// their right claims when such claims were made points).
 #include "sdp_unit_diagonal.h"
 
 #include <algorithm>
@@ -51,14 +52,9 @@ void holdClaimAtUnitDiagonal(const Model& m, NlpOutcome& o) {
   const double f = m.objSense * objectiveAt(m.objective, x);
   const bool proven = held && std::isfinite(o.bound) &&
                       f - o.bound <= kLastClaimShare * std::max(std::fabs(f), std::fabs(o.bound));
-  // The raised point is the better answer either way; without its proof it is a point.
-  if (held) {
-    o.x = std::move(x);
-    refreshPoint(m, o);
-  }
-  if (proven) return;
-  o.rc = QORDA_ERR_NUMERIC;
-  o.status = QORDA_STATUS_FEASIBLE;
+  if (!proven) return;
+  o.x = std::move(x);
+  refreshPoint(m, o);
 }
 
 }  // namespace qorda

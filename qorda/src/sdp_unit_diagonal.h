@@ -11,8 +11,8 @@ namespace qorda {
 // 1e-6 of the largest) but misses the cone at its unit diagonal below that floor is
 // raised onto the cone along a diagonal entry (raiseMatrixDiagonals); the raised point
 // is kept when it holds what a claim's point must and its objective stays within the
-// share of its proven bound a last claim is allowed (5e-7); otherwise o becomes a point without a claim (the
-// raised one where it holds the model, else its own).
+// share of its proven bound a last claim is allowed (5e-7); otherwise o is left as it
+// was.
 void holdClaimAtUnitDiagonal(const Model& m, NlpOutcome& o);
 
 }  // namespace qorda
