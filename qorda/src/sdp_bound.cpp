@@ -16,8 +16,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sdp_bound_box.h"
 #include "sdp_bound_face.h"
 #include "sdp_bound_memo.h"
+#include "sdp_claim_bound.h"
 #include "sdp_build.h"
 #include "sdp_cone_part.h"
 #include "sdp_sizes.h"
@@ -100,7 +102,7 @@ bool boundBox(const Model& m, std::vector<double>& lo, std::vector<double>& up) 
         if (up[j] >= 0.0) lo[j] = std::max(lo[j], 0.0);
       }
   }
-  return tightenByLinearRows(m, lo, up);
+  return rowImpliedBox(m, lo, up);
 }
 
 // The fall of the tangent along column j over [lo, up] for slope g: at most 0, -inf
@@ -519,7 +521,8 @@ bool cappedBox(const Model& m, double cap, std::vector<double>& lo, std::vector<
     if (c > 0.0) up[j] = std::min(up[j], v);
     else lo[j] = std::max(lo[j], v);
   }
-  return tightenByLinearRows(m, lo, up);
+  const bool ok = rowImpliedBox(m, lo, up);
+  return ok;
 }
 
 // A bound from the points whose objective is no more than the claim f: every other point
@@ -587,6 +590,14 @@ double objectiveSizeAt(const Model& m, const std::vector<double>& lo, const std:
 }
 
 }  // namespace
+
+double zeroOptimumRounding(const Model& m, const std::vector<double>& sizes) {
+  if (sizes.size() != static_cast<size_t>(m.nVars)) return 0.0;
+  const double data = costedObjectiveSize(m, [&](int j, double cost) {
+    return std::isfinite(sizes[j]) ? costedSize(sizes[j], 0.0, cost) : 1.0;
+  });
+  return std::isfinite(data) ? kDataRounding * data : 0.0;
+}
 
 bool claimMeetsBound(const Model& m, const SdpPricing& pricing, const std::vector<double>& lo,
                      const std::vector<double>& up, const std::vector<double>& sizes,

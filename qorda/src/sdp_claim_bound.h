@@ -22,6 +22,12 @@ double boundBelowClaim(const Model& m, const SdpPricing& pricing, std::vector<do
 double claimBound(const Model& m, const SdpPricing& pricing, const std::vector<double>& lo,
                   const std::vector<double>& up);
 
+// The rounding of an optimum at 0 against the objective's size in the data: 1e-10 of its
+// costs times their columns' sizes (sizes from columnSizes; a cost above 1e6 counts its
+// column for no more than one unit of objective), as a claim at 0 is measured
+// (sdp_bound.cpp).
+double zeroOptimumRounding(const Model& m, const std::vector<double>& sizes);
+
 // A semidefinite model's objective at x: its constant, linear and quadratic parts (it
 // has no other), summed in long double.
 double objectiveAt(const RowParts& f, const std::vector<double>& x);

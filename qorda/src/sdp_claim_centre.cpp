@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "row_written.h"
+#include "sdp_bound_box.h"
 #include "sdp_build.h"
 #include "sdp_claim_bound.h"
 #include "sdp_claim_repair.h"
@@ -71,7 +72,7 @@ bool floorsOf(const Model& m, std::vector<double>& lo, std::vector<double>& up) 
     for (size_t e = 0; e < row.cols.size(); ++e)
       if (row.r[e] == row.c[e] && up[row.cols[e]] >= 0.0) lo[row.cols[e]] = std::max(lo[row.cols[e]], 0.0);
   }
-  return tightenByLinearRows(m, lo, up);
+  return rowImpliedBox(m, lo, up);
 }
 
 // False when F has no least value over the box that the step can reach: a nonlinear

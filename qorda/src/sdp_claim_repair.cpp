@@ -11,6 +11,7 @@
 #include "sdp_build.h"
 #include "sdp_claim_repair.h"
 #include "sdp_diagonal_raise.h"
+#include "sdp_face_completion.h"
 #include "sdp_polish.h"
 #include "sdp_row_repair.h"
 #include "sdp_sizes.h"
@@ -88,6 +89,7 @@ void repairClaimPoint(const Model& m, const std::vector<double>& lo, const std::
   for (size_t j = 0; j < n; ++j) x[j] = std::clamp(x[j], lo[j], std::max(lo[j], up[j]));
   if (rows) holdLinearRows(m, lo, up, x);
   settleTiedEntries(m, lo, up, x);
+  completeOnFaces(m, lo, up, x);
   raiseMatrixDiagonals(m, lo, up, x, matrixHeldOwn, repairable);
 }
 

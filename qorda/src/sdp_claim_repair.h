@@ -15,7 +15,8 @@ bool withinColumnBox(const std::vector<double>& lo, const std::vector<double>& u
 
 // x moved into [lo, up]; when rows, the broken linear rows among the columns in no
 // matrix held (holdLinearRows); each matrix entry that a linear equality row ties to columns in no
-// matrix set to the row's value exactly; then each matrix that misses its own diagonal's
+// matrix set to the row's value exactly; each matrix completed onto the face its held
+// entries fix (completeOnFaces); then each matrix that misses its own diagonal's
 // test (matrixHeldOwn) by no more than rounding raised along a diagonal entry where it
 // can be (raiseMatrixDiagonals). Every row and matrix is the caller's to check again.
 void repairClaimPoint(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,

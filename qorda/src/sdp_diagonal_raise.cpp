@@ -110,14 +110,34 @@ bool moveInBox(const Move& move, double t, const std::vector<double>& lo,
   return true;
 }
 
-// x with the matrix's place k (column move[0]) raised until its least eigenvalue is no
-// more below 0 than its rounding; false when that takes the point out of its box or
-// the place has no weight in the least eigenvector.
+// The matrix at x in units of its diagonal (each entry at least floor of the largest),
+// and the scale of each place; unscaled (each scale 1) when floor is 0 or no diagonal
+// entry is positive.
+std::vector<double> scaledAt(const PosdRow& row, const std::vector<double>& x, double floor,
+                             std::vector<double>& scale) {
+  const size_t n = static_cast<size_t>(row.n);
+  std::vector<double> a = denseAt(row, x);
+  scale.assign(n, 1.0);
+  double most = 0.0;
+  for (size_t i = 0; i < n; ++i) most = std::max(most, a[i * n + i]);
+  if (!(floor > 0.0) || !(most > 0.0) || !std::isfinite(most)) return a;
+  for (size_t i = 0; i < n; ++i) scale[i] = 1.0 / std::sqrt(std::max(std::fabs(a[i * n + i]), floor * most));
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = 0; j < n; ++j) a[i * n + j] *= scale[i] * scale[j];
+  return a;
+}
+
+// x with the matrix's place k (column move[0]) raised until its least eigenvalue (in
+// units of its diagonal where floor is above 0: a corner of 1e-14 beside a unit block
+// misses the cone by 1e-21 of the block, rounding of 1 but 6e-8 of the corner) is no
+// more below 0 than its rounding; false when that takes the point out of its box or the
+// place has no weight in the least eigenvector.
 bool raisePlace(const PosdRow& row, size_t k, const Move& move, const std::vector<double>& lo,
-                const std::vector<double>& up, std::vector<double>& x) {
+                const std::vector<double>& up, double floor, std::vector<double>& x) {
   const int n = row.n;
   for (int step = 0; step < kNewtonSteps; ++step) {
-    const std::vector<double> a = denseAt(row, x);
+    std::vector<double> scale;
+    const std::vector<double> a = scaledAt(row, x, floor, scale);
     double most = 0.0;
     for (double v : a) most = std::max(most, std::fabs(v));
     double least = 0.0;
@@ -126,7 +146,8 @@ bool raisePlace(const PosdRow& row, size_t k, const Move& move, const std::vecto
     if (least >= -4.0 * n * 2.2e-16 * most) return true;
     const double weight = v[k] * v[k];
     if (!(weight >= kLeastWeight)) return false;
-    const double raise = -least / weight * (1.0 + kOvershoot) + 2.2e-16 * std::fabs(a[k * n + k]);
+    const double grow = scale[k] * scale[k];
+    const double raise = -least / (weight * grow) * (1.0 + kOvershoot) + 2.2e-16 * std::fabs(a[k * n + k]) / grow;
     if (!moveInBox(move, raise, lo, up, x)) return false;
   }
   return false;
@@ -149,7 +170,8 @@ std::vector<std::pair<size_t, int>> placesByWeight(const PosdRow& row, const std
 // The one matrix repaired in x at the place that raises the objective least.
 bool repairMatrix(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                   const ColumnUse& use, const PosdRow& row,
-                  bool (*test)(const PosdRow&, const std::vector<double>&), std::vector<double>& x) {
+                  bool (*test)(const PosdRow&, const std::vector<double>&), double floor,
+                  std::vector<double>& x) {
   std::vector<double> best;
   double bestRise = INFINITY;
   int tried = 0;
@@ -158,7 +180,7 @@ bool repairMatrix(const Model& m, const std::vector<double>& lo, const std::vect
     if (tried == kPlacesTried || !raiseMove(m, lo, up, use, col, move)) continue;
     ++tried;
     std::vector<double> trial = x;
-    if (!raisePlace(row, k, move, lo, up, trial) || !test(row, trial)) continue;
+    if (!raisePlace(row, k, move, lo, up, floor, trial) || !test(row, trial)) continue;
     const double rise = m.objSense * (valueAt(m.objective, trial) - valueAt(m.objective, x));
     if (rise < bestRise) {
       bestRise = rise;
@@ -174,7 +196,7 @@ bool repairMatrix(const Model& m, const std::vector<double>& lo, const std::vect
 
 bool raiseMatrixDiagonals(const Model& m, const std::vector<double>& lo,
                           const std::vector<double>& up, std::vector<double>& x, MatrixTest test,
-                          MatrixTest repairable) {
+                          MatrixTest repairable, double floor) {
   const size_t n = static_cast<size_t>(m.nVars);
   if (x.size() != n || lo.size() != n || up.size() != n) return false;
   const ColumnUse use = columnUse(m);
@@ -182,7 +204,7 @@ bool raiseMatrixDiagonals(const Model& m, const std::vector<double>& lo,
   bool all = true;
   for (int i = 0; i < m.nCons; ++i)
     if (posdRowOf(m, i, &row) && !test(row, x))
-      all = repairable(row, x) && (repairMatrix(m, lo, up, use, row, test, x) || stepIntoCone(m, lo, up, row, test, x)) && all;
+      all = repairable(row, x) && (repairMatrix(m, lo, up, use, row, test, floor, x) || stepIntoCone(m, lo, up, row, test, x)) && all;
   // A later matrix's raise may share a column with an earlier one.
   for (int i = 0; i < m.nCons && all; ++i)
     if (posdRowOf(m, i, &row) && !test(row, x)) all = false;

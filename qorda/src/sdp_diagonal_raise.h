@@ -18,11 +18,13 @@ namespace qorda {
 // when some matrix is left failing (the others repaired all the same). The caller
 // checks every row again.
 // Only a matrix that repairable passes is moved: one whose miss is rounding, not a
-// point the solver left short of its optimum.
+// point the solver left short of its optimum. With floor above 0 the raise is measured
+// in units of the matrix's diagonal (each entry at least floor of the largest), else in
+// the matrix's own numbers.
 using MatrixTest = bool (*)(const PosdRow&, const std::vector<double>&);
 bool raiseMatrixDiagonals(const Model& m, const std::vector<double>& lo,
                           const std::vector<double>& up, std::vector<double>& x, MatrixTest test,
-                          MatrixTest repairable);
+                          MatrixTest repairable, double floor = 0.0);
 
 }  // namespace qorda
 

@@ -143,10 +143,12 @@ double ownRowMiss(const Model& m, int i, const std::vector<double>& x,
 // size (an entry of 3e-4 beside 11.7 once had a minor of -3e-7 at a unit diagonal).
 constexpr double kOwnMatrix = 1e-9;
 constexpr double kDiagonalFloor = 1e-6;
+// The floor of the strict test at a unit diagonal: a diagonal entry's rounding of 0 only.
+constexpr double kUnitFloor = 1e-30;
 
 }  // namespace
 
-double ownMatrixMiss(const PosdRow& row, const std::vector<double>& x) {
+double matrixMissAtFloor(const PosdRow& row, const std::vector<double>& x, double floor) {
   const size_t n = static_cast<size_t>(row.n);
   std::vector<double> a(n * n, 0.0);
   for (size_t e = 0; e < row.cols.size(); ++e)
@@ -162,7 +164,7 @@ double ownMatrixMiss(const PosdRow& row, const std::vector<double>& x) {
   double diagonal = 0.0;  // the most negative diagonal entry, of the largest
   for (size_t i = 0; i < n; ++i) {
     diagonal = std::max(diagonal, -a[i * n + i] / most);
-    scale[i] = 1.0 / std::sqrt(std::max(std::fabs(a[i * n + i]), kDiagonalFloor * most));
+    scale[i] = 1.0 / std::sqrt(std::max(std::fabs(a[i * n + i]), floor * most));
   }
   for (size_t i = 0; i < n; ++i)
     for (size_t j = 0; j < n; ++j) a[i * n + j] *= scale[i] * scale[j];
@@ -170,8 +172,20 @@ double ownMatrixMiss(const PosdRow& row, const std::vector<double>& x) {
   return std::isfinite(least) ? std::max(diagonal, -least) : INFINITY;
 }
 
+double ownMatrixMiss(const PosdRow& row, const std::vector<double>& x) {
+  return matrixMissAtFloor(row, x, kDiagonalFloor);
+}
+
 bool matrixHeldOwn(const PosdRow& row, const std::vector<double>& x) {
   return ownMatrixMiss(row, x) <= kOwnMatrix;
+}
+
+double unitDiagonalMiss(const PosdRow& row, const std::vector<double>& x) {
+  return matrixMissAtFloor(row, x, kUnitFloor);
+}
+
+bool matrixHeldAtUnitDiagonal(const PosdRow& row, const std::vector<double>& x) {
+  return unitDiagonalMiss(row, x) <= kOwnMatrix;
 }
 
 namespace {

@@ -56,6 +56,12 @@ bool matricesHeldOwn(const Model& m, const std::vector<double>& x);
 // positive diagonal that is not all zero.
 bool matrixHeldOwn(const PosdRow& row, const std::vector<double>& x);
 double ownMatrixMiss(const PosdRow& row, const std::vector<double>& x);
+// The same measure with each diagonal entry floored at floor of the largest instead.
+double matrixMissAtFloor(const PosdRow& row, const std::vector<double>& x, double floor);
+// The measure and the test at a unit diagonal with no floor but the rounding of 0 (1e-30
+// of the largest entry): a diagonal entry of 1e-14 beside 1 is held to its own size.
+double unitDiagonalMiss(const PosdRow& row, const std::vector<double>& x);
+bool matrixHeldAtUnitDiagonal(const PosdRow& row, const std::vector<double>& x);
 
 // While one lives (in this thread), a claim's point must hold its matrices so too
 // (holdClaimAsWritten): a continuous model's own solve, whose claim is the answer.

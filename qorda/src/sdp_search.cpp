@@ -984,36 +984,49 @@ void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double
   out.iterations += spent;
 }
 
+// A parameter of the model set while one lives, and put back as it was after.
+class HeldParam {
+ public:
+  HeldParam(Model& m, int id, double value) : m_(m), id_(id) {
+    if (auto it = m.params.find(id); it != m.params.end()) had_ = it->second;
+    ParamValue v;
+    v.isInt = false;
+    v.d = value;
+    m.params[id] = v;
+  }
+  ~HeldParam() {
+    if (had_) m_.params[id_] = *had_;
+    else m_.params.erase(id_);
+  }
+  HeldParam(const HeldParam&) = delete;
+  HeldParam& operator=(const HeldParam&) = delete;
+
+ private:
+  Model& m_;
+  int id_;
+  std::optional<ParamValue> had_;
+};
+
 // While one lives, the search closes a node only within the claim's share of its
 // objective: an integer optimum is claimed only within that share of its bound, and a
 // node the search's default gap of 1e-5 pruned left its bound out of the one reported
 // (X = 230 stood with a bound of its own value beside a node pruned 7e-7 above it). A
-// gap the user set wider than that default is kept.
+// gap the user set wider than that default is kept. An optimum at 0 has no share: it
+// is closed within the rounding of 0 against the objective's size in the data, as a
+// continuous claim at 0 is (a binary program's whole point at 0 stood open beside its
+// relaxation's bound of -2.8e-14, the user's absolute gap being 0).
 class ClaimGap {
  public:
-  explicit ClaimGap(Model& m) : m_(m) {
-    if (auto it = m.params.find(QORDA_PAR_MIP_RELGAP); it != m.params.end()) had_ = it->second;
+  explicit ClaimGap(Model& m) {
     const double gap = paramDouble(m, QORDA_PAR_MIP_RELGAP, kDefaultGap);
-    if (!(gap <= kDefaultGap) || gap <= kClaimShare) return;
-    ParamValue v;
-    v.isInt = false;
-    v.d = kClaimShare;
-    m.params[QORDA_PAR_MIP_RELGAP] = v;
-    set_ = true;
+    if (gap <= kDefaultGap && gap > kClaimShare) relative_.emplace(m, QORDA_PAR_MIP_RELGAP, kClaimShare);
+    const double zero = zeroOptimumRounding(m, columnSizes(m, m.lower, m.upper));
+    if (zero > paramDouble(m, QORDA_PAR_MIP_ABSGAP, 1e-8)) absolute_.emplace(m, QORDA_PAR_MIP_ABSGAP, zero);
   }
-  ~ClaimGap() {
-    if (!set_) return;
-    if (had_) m_.params[QORDA_PAR_MIP_RELGAP] = *had_;
-    else m_.params.erase(QORDA_PAR_MIP_RELGAP);
-  }
-  ClaimGap(const ClaimGap&) = delete;
-  ClaimGap& operator=(const ClaimGap&) = delete;
 
  private:
   static constexpr double kDefaultGap = 1e-5;  // the relative optimality tolerance's default
-  Model& m_;
-  std::optional<ParamValue> had_;
-  bool set_ = false;
+  std::optional<HeldParam> relative_, absolute_;
 };
 
 }  // namespace

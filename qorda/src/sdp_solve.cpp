@@ -34,6 +34,7 @@
 #include "sdp_pool.h"
 #include "sdp_scale.h"
 #include "sdp_sizes.h"
+#include "sdp_unit_diagonal.h"
 #include "sdp_start.h"
 #include "sdp_unbounded.h"
 #include "sdp_whole_audit.h"
@@ -1229,6 +1230,8 @@ void continuousSdpAnswer(Model& m, NlpOutcome& o) {
   // at 0, is looked for on the face where the costed columns are 0.
   zeroAttained(m, o);
   vetClaim(m, o);
+  // A claim's matrices held at their own unit diagonal, below the own test's floor.
+  holdClaimAtUnitDiagonal(m, o);
   // A point without a claim holds its rows as written, or the one before the moves does.
   keepPointOnRows(m, unlanded, o);
 }
