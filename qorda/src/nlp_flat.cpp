@@ -189,6 +189,20 @@ bool sparseDefinite(const Model& m, const std::map<int, int>& index) {
   return factorsWithShift(terms, -kFlatShare * bound);
 }
 
+// Whether the one part with quadratic terms was shown positive definite, with a margin
+// past kFlatShare, by the convexity proof that kept its form (a dense x'Vx of 160,000
+// terms: its factor there spares the dense one here).
+bool definiteByProof(const Model& m) {
+  int part = -2;
+  for (int i = -1; i < m.nCons; ++i) {
+    if (convexSign(m, i) == 0 || partOf(m, i).quad.empty()) continue;
+    if (part != -2) return false;
+    part = i;
+  }
+  const int sign = part == -2 ? 0 : convexSign(m, part);
+  return (sign == 1 || sign == -1) && definiteFormKnown(partOf(m, part).quad, sign);
+}
+
 bool hessianOf(const Model& m, Hessian& out) {
   // The columns of the quadratic parts in ascending order, each with its place: marked
   // in one pass and read by a table, not a tree (a dense x'Vx has 160,000 terms).
@@ -208,7 +222,7 @@ bool hessianOf(const Model& m, Hessian& out) {
   }
   const size_t n = out.cols.size();
   out.scale.assign(n, 1.0);
-  out.dominant = dominantDiagonal(m, index);
+  out.dominant = dominantDiagonal(m, index) || definiteByProof(m);
   if (out.dominant) return true;
   if (n > static_cast<size_t>(kMaxQuadColumns)) return out.dominant = sparseDefinite(m, index);
   out.h.assign(n * n, 0.0);

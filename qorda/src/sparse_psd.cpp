@@ -33,6 +33,10 @@ constexpr std::size_t kMaxFactor = std::size_t{1} << 26;
 // Power steps for a large block's largest eigenvalue, and the relative change at
 // which they stop.
 constexpr int kPowerSteps = 60;
+// A form shown definite has every eigenvalue above this share of its largest absolute
+// row sum in its columns' own units: twice the share below which the flat-ray search
+// takes an eigenvalue as 0, so that the two readings' rounding cannot part them.
+constexpr double kDefiniteShare = 2e-11;
 constexpr double kPowerSettled = 1e-4;
 
 // The Hessian in sparse rows: per column its diagonal and its other entries (both
@@ -313,27 +317,57 @@ FormDigest digestOf(const std::vector<QTerm>& terms, double sign, double share) 
   return d;
 }
 
-bool semidefiniteTested(const std::vector<QTerm>& terms, double sign, double share);
+bool semidefiniteTested(const std::vector<QTerm>& terms, double sign, double share, bool* definite);
+
+// The last kept form, its answer, and whether it was shown definite by kDefiniteShare.
+struct KeptForm {
+  FormDigest form;
+  bool answer = false, definite = false;
+};
+
+KeptForm& keptForm() {
+  thread_local KeptForm kept;
+  return kept;
+}
 
 }  // namespace
 
 bool semidefiniteForm(const std::vector<QTerm>& terms, double sign, double share) {
-  if (terms.size() < kKeptForm) return semidefiniteTested(terms, sign, share);
-  thread_local FormDigest lastForm;
-  thread_local bool lastAnswer = false;
+  if (terms.size() < kKeptForm) return semidefiniteTested(terms, sign, share, nullptr);
+  KeptForm& kept = keptForm();
   const FormDigest d = digestOf(terms, sign, share);
-  if (d == lastForm) return lastAnswer;
-  lastAnswer = semidefiniteTested(terms, sign, share);
-  lastForm = d;
-  return lastAnswer;
+  if (d == kept.form) return kept.answer;
+  bool definite = false;
+  kept.answer = semidefiniteTested(terms, sign, share, &definite);
+  kept.definite = kept.answer && definite;
+  kept.form = d;
+  return kept.answer;
+}
+
+bool definiteFormKnown(const std::vector<QTerm>& terms, double sign) {
+  const KeptForm& kept = keptForm();
+  return terms.size() >= kKeptForm && kept.definite && digestOf(terms, sign, kept.form.share) == kept.form;
 }
 
 namespace {
 
-bool semidefiniteTested(const std::vector<QTerm>& terms, double sign, double share) {
+// With definite given, a form that passes is also asked whether every eigenvalue lies
+// above kDefiniteShare of its largest absolute row sum (a bound on every eigenvalue's
+// size): a large block is factored with that shift taken off first, which settles both
+// questions at the cost of one factor, and only where that fails with the tolerance
+// added as before.
+bool semidefiniteTested(const std::vector<QTerm>& terms, double sign, double share, bool* definite) {
   SparseHessian h;
   if (!gather(terms, sign, h) || !inOwnUnits(h)) return false;
   if (dominant(h, share)) return true;
+  double rowSum = 0.0;
+  for (std::size_t r = 0; definite && r < h.size(); ++r) {
+    double sum = std::fabs(h.diag[r]);
+    for (std::size_t e = h.start[r]; e < h.start[r + 1]; ++e) sum += std::fabs(h.val[e]);
+    rowSum = std::max(rowSum, sum);
+  }
+  const double margin = kDefiniteShare * rowSum;
+  bool shown = definite && rowSum > 0.0 && std::isfinite(rowSum);
   const std::vector<std::vector<int>> blocks = orderedBlocks(h);
   std::vector<int> place(h.size(), 0);
   std::vector<double> least(blocks.size(), 0.0);
@@ -347,13 +381,20 @@ bool semidefiniteTested(const std::vector<QTerm>& terms, double sign, double sha
     double lo = 0.0, hi = 0.0;
     if (!blockEigenvalues(h, blocks[b], place, lo, hi)) return false;
     least[b] = lo;
+    shown = shown && lo > margin;
     scale = std::max({scale, std::fabs(lo), std::fabs(hi)});
   }
   const double tol = share * scale;
   for (std::size_t b = 0; b < blocks.size(); ++b) {
-    const bool ok = blocks[b].size() > kDenseBlock ? shiftedFactor(h, blocks[b], place, tol) : least[b] >= -tol;
-    if (!ok) return false;
+    if (blocks[b].size() <= kDenseBlock) {
+      if (least[b] < -tol) return false;
+      continue;
+    }
+    if (shown && shiftedFactor(h, blocks[b], place, -margin)) continue;
+    shown = false;
+    if (!shiftedFactor(h, blocks[b], place, tol)) return false;
   }
+  if (definite) *definite = shown;
   return true;
 }
 
