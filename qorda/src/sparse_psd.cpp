@@ -62,13 +62,20 @@ bool cancelled(double v, double size, std::size_t count) {
 // merged: a sort of all the entries together took a third of a 400-column dense
 // form's proof.
 bool gather(const std::vector<QTerm>& terms, double sign, SparseHessian& h) {
-  std::vector<int> cols;
-  cols.reserve(2 * terms.size());
-  for (const QTerm& t : terms) cols.push_back(t.a), cols.push_back(t.b);
-  std::sort(cols.begin(), cols.end());
-  cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
-  auto at = [&](int c) { return static_cast<std::size_t>(std::lower_bound(cols.begin(), cols.end(), c) - cols.begin()); };
-  const std::size_t n = cols.size();
+  // The columns in ascending order, each with its place, marked in a table over the
+  // columns' numbers (a dense form's 320,000 column reads sorted and searched took half
+  // of its proof).
+  int last = -1;
+  for (const QTerm& t : terms) {
+    if (t.a < 0 || t.b < 0) return false;
+    last = std::max({last, t.a, t.b});
+  }
+  std::vector<int> place(static_cast<std::size_t>(last + 1), 0);
+  for (const QTerm& t : terms) place[static_cast<std::size_t>(t.a)] = place[static_cast<std::size_t>(t.b)] = 1;
+  int count = 0;
+  for (int& p : place) p = p != 0 ? count++ : 0;
+  const std::size_t n = static_cast<std::size_t>(count);
+  auto at = [&](int c) { return static_cast<std::size_t>(place[static_cast<std::size_t>(c)]); };
   h.diag.assign(n, 0.0);
   std::vector<double> diagSize(n, 0.0);
   std::vector<std::size_t> diagTerms(n, 0);
@@ -234,6 +241,21 @@ double largestSize(const SparseHessian& h, const std::vector<int>& block) {
   return best;
 }
 
+// The dot product of a[0, n) and b[0, n) in four running sums (a dense block's factor
+// is these products; one chain of additions waits on each before the next).
+double dot(const double* a, const double* b, std::size_t n) {
+  double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    s0 += a[i] * b[i];
+    s1 += a[i + 1] * b[i + 1];
+    s2 += a[i + 2] * b[i + 2];
+    s3 += a[i + 3] * b[i + 3];
+  }
+  for (; i < n; ++i) s0 += a[i] * b[i];
+  return (s0 + s1) + (s2 + s3);
+}
+
 // Whether the block plus shift on its diagonal has a Cholesky factor, computed within
 // its envelope in the block's order (each row from its first entry to the diagonal).
 // False also when the envelope passes kMaxFactor entries.
@@ -262,9 +284,7 @@ bool shiftedFactor(const SparseHessian& h, const std::vector<int>& block, std::v
     for (std::size_t j = first[k]; j < k; ++j) {
       const std::size_t from = std::max(first[k], first[j]);
       const double* other = l.data() + begin[j];
-      double s = row[j - first[k]];
-      for (std::size_t i = from; i < j; ++i) s -= row[i - first[k]] * other[i - first[j]];
-      row[j - first[k]] = s / d[j];
+      row[j - first[k]] = (row[j - first[k]] - dot(row + (from - first[k]), other + (from - first[j]), j - from)) / d[j];
     }
     double pivot = h.diag[r] + shift;
     for (std::size_t j = first[k]; j < k; ++j) pivot -= row[j - first[k]] * row[j - first[k]];
