@@ -774,6 +774,34 @@ times the faults and 0.2 to 0.4 s more CPU); M_MMAP_THRESHOLD of 1 MB (no change
 Every printed line of the full solution reports and listings (PRECIS 16, SOLUTION, GEN)
 of portfolios 30, 400, 500, entropy 2000, 20000, smoothing 2000, 20000, lsq 40x300,
 40x1500 is the same before and after.
+Session 47, time (load 20 to 30 on 8 cores from other helpers' builds and this branch's
+whole test suite; core 6; the script's three runs each with cvxopt, medians, main at
+e5e7fe20 and this branch back to back; CPU = user + system seconds; ratios zolma / cvxopt):
+  model               seed 1          seed 7          seed 11        (main -> after)
+  portfolio 300       1.06 -> 1.25    1.11 -> 1.19    1.13 -> 1.28
+  portfolio 400       1.09 -> 1.54    1.19 -> 1.16    1.43 -> 1.08
+  portfolio 500       1.34 -> 1.24    1.12 -> 1.37    1.35 -> 1.33
+  portfolio 600       1.69 -> 1.59    1.83 -> 1.23    2.00 -> 1.57
+  smoothing 20000     1.14 -> 1.14    0.90 -> 0.92    0.80 -> 0.93
+At this load one run's seconds move by a third, the cvxopt side's too, so the ratios
+above say little. Nine runs of each side alternately (same core, same minutes; zolma's
+CPU medians): portfolio 400 seed 1 0.757 -> 0.707 s, 500 seed 7 1.048 -> 0.949 s, 600
+seed 1 1.830 -> 1.535 s. Every objective the same to the printed digit. perf on the
+portfolio 500 (seed 7): a fifth of the run is the kernel zeroing fresh 2 MB pages (the
+memory side), a third the front end's compile, structural analysis and scalarizing with
+the library's analysis of the 250,000 terms, Ipopt with MUMPS 16%, the claim's dense
+algebra on the reference BLAS (20 to 28 ms for each factor of 500 columns: the flat-ray
+test's Cholesky, the bound's pivoted Cholesky, the polish's two symmetric indefinite
+factors) and the convexity proof 18%. Changes: the convexity proof's factor of a dense
+form is taken with the flat-ray search's margin off its diagonal first, so a form it
+shows definite needs no second dense factor there (dpotrf of 500 columns gone); its
+columns are placed by a table instead of a sort and binary searches (a sort of 500,000
+column numbers), and its factor's products run in four sums (its share 1.8% -> 0.6%);
+the flat-ray search's columns by a table instead of a tree; the active-set polish takes
+systems up to 800, so a portfolio of 600 is polished instead of solved a second time by
+Ipopt. Not reached: the ratio 1.0 on the portfolios. What stays is structural: the front
+end executes the 250,000-term sum three times (structural analysis, scalarizing, the
+library's analysis), the fresh pages, and four dense factors on the reference BLAS.
 """
 import argparse
 import json

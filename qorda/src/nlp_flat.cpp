@@ -123,14 +123,15 @@ double largestQuad(const RowParts& part) {
 // it is then positive definite (no flat direction), read from the terms without forming
 // the matrix. Each term counts with its own size, so terms that cancel make it fail,
 // never pass, wrongly.
-bool dominantDiagonal(const Model& m, const std::map<int, int>& index) {
-  std::vector<double> diag(index.size(), 0.0), off(index.size(), 0.0);
+bool dominantDiagonal(const Model& m, const std::vector<int>& place, size_t n) {
+  std::vector<double> diag(n, 0.0), off(n, 0.0);
   for (int i = -1; i < m.nCons; ++i) {
     const int sign = convexSign(m, i);
     const double most = sign == 0 ? 0.0 : largestQuad(partOf(m, i));
     if (!(most > 0.0)) continue;
     for (const QTerm& t : partOf(m, i).quad) {
-      const size_t a = static_cast<size_t>(index.at(t.a)), b = static_cast<size_t>(index.at(t.b));
+      const size_t a = static_cast<size_t>(place[static_cast<size_t>(t.a)]);
+      const size_t b = static_cast<size_t>(place[static_cast<size_t>(t.b)]);
       const double v = sign * t.coef / most;
       if (a == b) {
         diag[a] += 2.0 * v;
@@ -163,15 +164,15 @@ void equilibrate(Hessian& hs) {
 // Whether the summed Hessian, scaled as equilibrate scales it, less kFlatShare times a
 // bound on its largest eigenvalue has a Cholesky factor, from its terms by a sparse
 // factorization (no n x n matrix): then no direction is flat.
-bool sparseDefinite(const Model& m, const std::map<int, int>& index) {
+bool sparseDefinite(const Model& m, const std::vector<int>& place, size_t n) {
   std::vector<QTerm> terms;
-  std::vector<double> diag(index.size(), 0.0);
+  std::vector<double> diag(n, 0.0);
   for (int i = -1; i < m.nCons; ++i) {
     const int sign = convexSign(m, i);
     const double most = sign == 0 ? 0.0 : largestQuad(partOf(m, i));
     if (!(most > 0.0)) continue;
     for (const QTerm& t : partOf(m, i).quad) {
-      const int a = index.at(t.a), b = index.at(t.b);
+      const int a = place[static_cast<size_t>(t.a)], b = place[static_cast<size_t>(t.b)];
       terms.push_back({a, b, sign * t.coef / most});
       if (a == b) diag[static_cast<size_t>(a)] += 2.0 * sign * t.coef / most;
     }
@@ -189,6 +190,20 @@ bool sparseDefinite(const Model& m, const std::map<int, int>& index) {
   return factorsWithShift(terms, -kFlatShare * bound);
 }
 
+// Whether the one part with quadratic terms was shown positive definite, with a margin
+// past kFlatShare, by the convexity proof that kept its form (a dense x'Vx of 160,000
+// terms: its factor there spares the dense one here).
+bool definiteByProof(const Model& m) {
+  int part = -2;
+  for (int i = -1; i < m.nCons; ++i) {
+    if (convexSign(m, i) == 0 || partOf(m, i).quad.empty()) continue;
+    if (part != -2) return false;
+    part = i;
+  }
+  const int sign = part == -2 ? 0 : convexSign(m, part);
+  return (sign == 1 || sign == -1) && definiteFormKnown(partOf(m, part).quad, sign);
+}
+
 bool hessianOf(const Model& m, Hessian& out) {
   // The columns of the quadratic parts in ascending order, each with its place: marked
   // in one pass and read by a table, not a tree (a dense x'Vx has 160,000 terms).
@@ -198,19 +213,17 @@ bool hessianOf(const Model& m, Hessian& out) {
     if (convexSign(m, i) == 2 && !partOf(m, i).quad.empty()) return false;
     for (const QTerm& t : partOf(m, i).quad) seen[static_cast<size_t>(t.a)] = seen[static_cast<size_t>(t.b)] = 1;
   }
-  std::map<int, int> index;
   std::vector<int> place(seen.size(), -1);
   for (int j = 0; j < m.nVars; ++j) {
     if (!seen[static_cast<size_t>(j)]) continue;
     place[static_cast<size_t>(j)] = static_cast<int>(out.cols.size());
-    index.emplace_hint(index.end(), j, place[static_cast<size_t>(j)]);
     out.cols.push_back(j);
   }
   const size_t n = out.cols.size();
   out.scale.assign(n, 1.0);
-  out.dominant = dominantDiagonal(m, index);
+  out.dominant = dominantDiagonal(m, place, n) || definiteByProof(m);
   if (out.dominant) return true;
-  if (n > static_cast<size_t>(kMaxQuadColumns)) return out.dominant = sparseDefinite(m, index);
+  if (n > static_cast<size_t>(kMaxQuadColumns)) return out.dominant = sparseDefinite(m, place, n);
   out.h.assign(n * n, 0.0);
   for (int i = -1; i < m.nCons; ++i) {
     const int sign = convexSign(m, i);

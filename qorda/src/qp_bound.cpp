@@ -823,7 +823,7 @@ namespace {
 // Newton steps of the active-set polish, and the largest system (free columns and active
 // rows) it forms densely.
 constexpr int kPolishSteps = 12;
-constexpr std::size_t kMaxPolishSize = 600;
+constexpr std::size_t kMaxPolishSize = 800;
 // A row whose multiplier times its gradient reaches this share of the objective's
 // gradient is active (an interior point's multipliers of slack rows are far below it).
 constexpr double kActiveShare = 1e-6;

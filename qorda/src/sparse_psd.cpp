@@ -33,6 +33,10 @@ constexpr std::size_t kMaxFactor = std::size_t{1} << 26;
 // Power steps for a large block's largest eigenvalue, and the relative change at
 // which they stop.
 constexpr int kPowerSteps = 60;
+// A form shown definite has every eigenvalue above this share of its largest absolute
+// row sum in its columns' own units: twice the share below which the flat-ray search
+// takes an eigenvalue as 0, so that the two readings' rounding cannot part them.
+constexpr double kDefiniteShare = 2e-11;
 constexpr double kPowerSettled = 1e-4;
 
 // The Hessian in sparse rows: per column its diagonal and its other entries (both
@@ -58,13 +62,20 @@ bool cancelled(double v, double size, std::size_t count) {
 // merged: a sort of all the entries together took a third of a 400-column dense
 // form's proof.
 bool gather(const std::vector<QTerm>& terms, double sign, SparseHessian& h) {
-  std::vector<int> cols;
-  cols.reserve(2 * terms.size());
-  for (const QTerm& t : terms) cols.push_back(t.a), cols.push_back(t.b);
-  std::sort(cols.begin(), cols.end());
-  cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
-  auto at = [&](int c) { return static_cast<std::size_t>(std::lower_bound(cols.begin(), cols.end(), c) - cols.begin()); };
-  const std::size_t n = cols.size();
+  // The columns in ascending order, each with its place, marked in a table over the
+  // columns' numbers (a dense form's 320,000 column reads sorted and searched took half
+  // of its proof).
+  int last = -1;
+  for (const QTerm& t : terms) {
+    if (t.a < 0 || t.b < 0) return false;
+    last = std::max({last, t.a, t.b});
+  }
+  std::vector<int> place(static_cast<std::size_t>(last + 1), 0);
+  for (const QTerm& t : terms) place[static_cast<std::size_t>(t.a)] = place[static_cast<std::size_t>(t.b)] = 1;
+  int count = 0;
+  for (int& p : place) p = p != 0 ? count++ : 0;
+  const std::size_t n = static_cast<std::size_t>(count);
+  auto at = [&](int c) { return static_cast<std::size_t>(place[static_cast<std::size_t>(c)]); };
   h.diag.assign(n, 0.0);
   std::vector<double> diagSize(n, 0.0);
   std::vector<std::size_t> diagTerms(n, 0);
@@ -230,6 +241,21 @@ double largestSize(const SparseHessian& h, const std::vector<int>& block) {
   return best;
 }
 
+// The dot product of a[0, n) and b[0, n) in four running sums (a dense block's factor
+// is these products; one chain of additions waits on each before the next).
+double dot(const double* a, const double* b, std::size_t n) {
+  double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    s0 += a[i] * b[i];
+    s1 += a[i + 1] * b[i + 1];
+    s2 += a[i + 2] * b[i + 2];
+    s3 += a[i + 3] * b[i + 3];
+  }
+  for (; i < n; ++i) s0 += a[i] * b[i];
+  return (s0 + s1) + (s2 + s3);
+}
+
 // Whether the block plus shift on its diagonal has a Cholesky factor, computed within
 // its envelope in the block's order (each row from its first entry to the diagonal).
 // False also when the envelope passes kMaxFactor entries.
@@ -258,9 +284,7 @@ bool shiftedFactor(const SparseHessian& h, const std::vector<int>& block, std::v
     for (std::size_t j = first[k]; j < k; ++j) {
       const std::size_t from = std::max(first[k], first[j]);
       const double* other = l.data() + begin[j];
-      double s = row[j - first[k]];
-      for (std::size_t i = from; i < j; ++i) s -= row[i - first[k]] * other[i - first[j]];
-      row[j - first[k]] = s / d[j];
+      row[j - first[k]] = (row[j - first[k]] - dot(row + (from - first[k]), other + (from - first[j]), j - from)) / d[j];
     }
     double pivot = h.diag[r] + shift;
     for (std::size_t j = first[k]; j < k; ++j) pivot -= row[j - first[k]] * row[j - first[k]];
@@ -313,27 +337,57 @@ FormDigest digestOf(const std::vector<QTerm>& terms, double sign, double share) 
   return d;
 }
 
-bool semidefiniteTested(const std::vector<QTerm>& terms, double sign, double share);
+bool semidefiniteTested(const std::vector<QTerm>& terms, double sign, double share, bool* definite);
+
+// The last kept form, its answer, and whether it was shown definite by kDefiniteShare.
+struct KeptForm {
+  FormDigest form;
+  bool answer = false, definite = false;
+};
+
+KeptForm& keptForm() {
+  thread_local KeptForm kept;
+  return kept;
+}
 
 }  // namespace
 
 bool semidefiniteForm(const std::vector<QTerm>& terms, double sign, double share) {
-  if (terms.size() < kKeptForm) return semidefiniteTested(terms, sign, share);
-  thread_local FormDigest lastForm;
-  thread_local bool lastAnswer = false;
+  if (terms.size() < kKeptForm) return semidefiniteTested(terms, sign, share, nullptr);
+  KeptForm& kept = keptForm();
   const FormDigest d = digestOf(terms, sign, share);
-  if (d == lastForm) return lastAnswer;
-  lastAnswer = semidefiniteTested(terms, sign, share);
-  lastForm = d;
-  return lastAnswer;
+  if (d == kept.form) return kept.answer;
+  bool definite = false;
+  kept.answer = semidefiniteTested(terms, sign, share, &definite);
+  kept.definite = kept.answer && definite;
+  kept.form = d;
+  return kept.answer;
+}
+
+bool definiteFormKnown(const std::vector<QTerm>& terms, double sign) {
+  const KeptForm& kept = keptForm();
+  return terms.size() >= kKeptForm && kept.definite && digestOf(terms, sign, kept.form.share) == kept.form;
 }
 
 namespace {
 
-bool semidefiniteTested(const std::vector<QTerm>& terms, double sign, double share) {
+// With definite given, a form that passes is also asked whether every eigenvalue lies
+// above kDefiniteShare of its largest absolute row sum (a bound on every eigenvalue's
+// size): a large block is factored with that shift taken off first, which settles both
+// questions at the cost of one factor, and only where that fails with the tolerance
+// added as before.
+bool semidefiniteTested(const std::vector<QTerm>& terms, double sign, double share, bool* definite) {
   SparseHessian h;
   if (!gather(terms, sign, h) || !inOwnUnits(h)) return false;
   if (dominant(h, share)) return true;
+  double rowSum = 0.0;
+  for (std::size_t r = 0; definite && r < h.size(); ++r) {
+    double sum = std::fabs(h.diag[r]);
+    for (std::size_t e = h.start[r]; e < h.start[r + 1]; ++e) sum += std::fabs(h.val[e]);
+    rowSum = std::max(rowSum, sum);
+  }
+  const double margin = kDefiniteShare * rowSum;
+  bool shown = definite && rowSum > 0.0 && std::isfinite(rowSum);
   const std::vector<std::vector<int>> blocks = orderedBlocks(h);
   std::vector<int> place(h.size(), 0);
   std::vector<double> least(blocks.size(), 0.0);
@@ -347,13 +401,20 @@ bool semidefiniteTested(const std::vector<QTerm>& terms, double sign, double sha
     double lo = 0.0, hi = 0.0;
     if (!blockEigenvalues(h, blocks[b], place, lo, hi)) return false;
     least[b] = lo;
+    shown = shown && lo > margin;
     scale = std::max({scale, std::fabs(lo), std::fabs(hi)});
   }
   const double tol = share * scale;
   for (std::size_t b = 0; b < blocks.size(); ++b) {
-    const bool ok = blocks[b].size() > kDenseBlock ? shiftedFactor(h, blocks[b], place, tol) : least[b] >= -tol;
-    if (!ok) return false;
+    if (blocks[b].size() <= kDenseBlock) {
+      if (least[b] < -tol) return false;
+      continue;
+    }
+    if (shown && shiftedFactor(h, blocks[b], place, -margin)) continue;
+    shown = false;
+    if (!shiftedFactor(h, blocks[b], place, tol)) return false;
   }
+  if (definite) *definite = shown;
   return true;
 }
 

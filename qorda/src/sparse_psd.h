@@ -21,6 +21,12 @@ namespace qorda {
 // passed. False also for a non-finite coefficient or a block too large to factor.
 QORDA_INTERNAL bool semidefiniteForm(const std::vector<QTerm>& terms, double sign, double share);
 
+// Whether the form of terms with sign was the last one semidefiniteForm kept (forms of
+// 10,000 terms and more) and was shown there to have every eigenvalue above 2e-11 of
+// its largest absolute row sum in its columns' own units: positive definite with that
+// margin, no flat direction.
+QORDA_INTERNAL bool definiteFormKnown(const std::vector<QTerm>& terms, double sign);
+
 // Whether the Hessian of sum coef * x[a] * x[b] plus shift on its diagonal has a
 // Cholesky factor (a negative shift asks for every eigenvalue above -shift), computed
 // within the envelope of its blocks in reverse Cuthill-McKee order. False also for a

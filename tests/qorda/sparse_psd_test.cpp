@@ -34,7 +34,7 @@ Terms secondDifferences() {
 
 // A factor covariance of 300 assets, every pair of columns (numpy: eigenvalues 2.0e-4
 // to 6.7).
-Terms covariance(double factor) {
+Terms covariance(double factor, bool specific = true) {
   std::mt19937 gen(3);
   std::normal_distribution<double> load(0.0, 0.1);
   std::uniform_real_distribution<double> spec(0.01, 0.05);
@@ -48,7 +48,7 @@ Terms covariance(double factor) {
   Terms t;
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {
-      double v = i == j ? d[i] : 0.0;
+      double v = i == j && specific ? d[i] : 0.0;
       for (int k = 0; k < 5; ++k) v += f[i][k] * f[j][k];
       t.push_back({i, j, factor * v});
     }
@@ -120,6 +120,34 @@ TEST(SparsePsd, AgreesWithTheEigenvalues) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(qorda::semidefiniteForm(c.terms, c.sign, 1e-9), c.semidefinite) << c.name;
+}
+
+// A dense form proven semidefinite is also known definite, for the flat-ray search,
+// only where its factor showed every eigenvalue clear of 0, and only for the form the
+// proof last kept, in the sense it was proven in. The covariance without its specific
+// variances is F F' with F of 5 columns: rank 5 of 300 by construction, singular.
+TEST(SparsePsd, KnownDefiniteOnlyWhereTheFactorShowsIt) {
+  struct Known {
+    std::string name;
+    Terms proven;
+    double sign;
+    Terms asked;
+    double askedSign;
+    bool definite;
+  };
+  const std::vector<Known> cases = {
+      {"factor covariance", covariance(1.0), 1.0, covariance(1.0), 1.0, true},
+      {"negated covariance, concave sense", covariance(-1.0), -1.0, covariance(-1.0), -1.0, true},
+      {"asked in the other sense", covariance(-1.0), -1.0, covariance(-1.0), 1.0, false},
+      {"rank 5 of 300", covariance(1.0, false), 1.0, covariance(1.0, false), 1.0, false},
+      {"another form than the one proven", covariance(1.0), 1.0, covariance(2.0), 1.0, false},
+      // 3,588 terms: below the size whose answer is kept.
+      {"a small form", secondDifferences(), 1.0, secondDifferences(), 1.0, false},
+  };
+  for (const Known& c : cases) {
+    EXPECT_TRUE(qorda::semidefiniteForm(c.proven, c.sign, 1e-9)) << c.name;
+    EXPECT_EQ(qorda::definiteFormKnown(c.asked, c.askedSign), c.definite) << c.name;
+  }
 }
 
 }  // namespace sparse_psd_test
