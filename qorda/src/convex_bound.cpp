@@ -299,6 +299,25 @@ bool tangentBoundFrom(const Model& m, const std::vector<double>& x, const std::v
 
 }  // namespace
 
+bool newtonGain(const Model& m, const std::vector<double>& x, const std::vector<double>& y, double& gain,
+                double& size) {
+  if (x.size() != static_cast<std::size_t>(m.nVars) || y.size() < static_cast<std::size_t>(m.nCons)) return false;
+  Lagrangian lag(m, y);
+  Local l;
+  std::vector<double> step;
+  if (!lag.at(x, l) || !fullStep(m, l, x, step)) return false;
+  // The step is kept within the bounds: a point just inside the bound its slope falls
+  // towards gains only the way left to it.
+  Wide sum = 0.0;
+  for (std::size_t k = 0; k < x.size(); ++k) {
+    const double to = std::clamp(x[k] + step[k], m.lower[k], m.upper[k]);
+    sum -= l.grad[k] * (static_cast<Wide>(to) - x[k]);
+  }
+  gain = static_cast<double>(sum);
+  size = static_cast<double>(l.size);
+  return std::isfinite(gain);
+}
+
 // The bound from the given multipliers, else from them with the equations that define
 // a column without bounds given the multiplier that leaves it no slope.
 bool tangentBound(const Model& m, const std::vector<double>& x, const std::vector<double>& y, double& bound,

@@ -48,6 +48,17 @@ bool convexByRules(const Model& m);
 QORDA_INTERNAL bool tangentBound(const Model& m, const std::vector<double>& x, const std::vector<double>& y,
                                  double& bound, double& size);
 
+// The gain a Newton step of the Lagrangian L promises at x (as tangentBound reads L from
+// the duals y), over L's whole Hessian among the columns free to move the way their
+// slope falls: g' H^-1 g (the step kept within the bounds), which no change of a column's units alters. A stationary point
+// has a gain of its rounding; a logarithm's point far short of its bound, or of a model
+// falling without end, keeps a gain of the order of 1 per logarithm however far out it
+// lies, where its slopes are already below any absolute test. size gets the sum of the
+// magnitudes of L's terms there. False when the step cannot be formed (a Hessian that is
+// not definite among those columns, a linear model).
+QORDA_INTERNAL bool newtonGain(const Model& m, const std::vector<double>& x, const std::vector<double>& y,
+                               double& gain, double& size);
+
 // A point x of a model proven convex by rules and its duals y (signs as for the LP),
 // moved by Newton steps on the optimality conditions over the rows active there
 // (equations, broken rows, rows at their side with a binding multiplier; a nonlinear

@@ -443,8 +443,13 @@ bool solveInColumnUnits(Model& m, bool proven, int& rc, int& status, const std::
     for (std::size_t j = 0; j < x.size() && j < unit.size(); ++j) x[j] *= unit[j];
   };
   MappedRelay relay(m, e, value, point, unit.size());
-  // Columns and rows times positive numbers keep every curvature.
-  const bool convex = proven || checkConvexity(e) == QORDA_OK;
+  // Columns and rows times positive numbers keep every curvature. The copy's own
+  // convexity is formed even for a proven model: its claims are checked against a bound
+  // only where the copy knows it is convex, and a copy left at 0 had a local stop at a
+  // slope of 5e-10 per unit (a logarithm's column 1.8e9 units out) claimed as global.
+  const bool rulesHold = checkConvexity(e) == QORDA_OK;
+  if (proven && !rulesHold) e.convexity = m.convexity;
+  const bool convex = proven || rulesHold;
   {
     CopyInColumnUnits inCopy;
     rc = solve(e, convex);

@@ -984,6 +984,21 @@ bool closedByRowsToOne(Model& m, const std::vector<double>& lo, const std::vecto
   return false;
 }
 
+// A Newton step of the Lagrangian that gains more than this share of the objective (or
+// of the size of its terms) shows a point of a model convex by rules short of
+// stationarity in its own units.
+constexpr double kNewtonGainShare = 1e-7;
+
+// Whether a point of a model convex by rules could still gain past kNewtonGainShare by a
+// Newton step: the local solver's absolute tests passed a sum of logarithms of slacks
+// at 1e20, its slopes 1e-20 on a model without a bound, as a local optimum.
+bool newtonGainLeft(const Model& m, const NlpOutcome& o) {
+  double gain = 0.0, size = 0.0;
+  if (!newtonGain(m, o.x, o.y, gain, size)) return false;
+  const double f = m.objSense * o.objective;
+  return gain > kNewtonGainShare * std::max(std::fabs(f), size);
+}
+
 // A proven convex model's optimum (quadratic, or convex by rules) is claimed only
 // within kClaimShare of a bound its multipliers give (the local solver's absolute
 // tolerances let a portfolio's variance of 4e-6 end 1e-3 of itself high). One that is
@@ -1045,7 +1060,8 @@ void settleClaim(Model& m, const std::vector<double>& lo, const std::vector<doub
   // it. A Cobb-Douglas cost at an output of 1e-6 (columns near 1e-11) stopped 2e-6 of
   // itself above its bound, where the local solver's absolute tests passed it.
   const bool aboveBound = found && f - bound > kClaimShare * std::max(std::fabs(f), std::fabs(bound));
-  o.status = general && !aboveBound && !missesSmallRow(m, o) ? QORDA_STATUS_LOCAL_OPT : QORDA_STATUS_FEASIBLE;
+  o.status = general && !aboveBound && !missesSmallRow(m, o) && !newtonGainLeft(m, o) ? QORDA_STATUS_LOCAL_OPT
+                                                                                     : QORDA_STATUS_FEASIBLE;
 }
 
 // settleClaim, after which a point that still misses a row in the row's own size (one
@@ -1414,7 +1430,12 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   m.sol.barrierIters = m.progress.iterations;  // every start's iterations
   m.sol.bestStart = starts > 1 && best.feasible ? bestStart : 0;
   status = best.status;
-  return rounding ? flatStopped(m, FlatStop::kRoundingRay) : convexLeftOpen(m, proven, status, withOwnCap(m, status, best.rc));
+  if (rounding) return flatStopped(m, FlatStop::kRoundingRay);
+  // A model convex by rules whose point is not proven says so, as a quadratic one does.
+  const int rc = withOwnCap(m, status, best.rc);
+  if (proven && m.convexity == 4 && status == QORDA_STATUS_FEASIBLE && rc == QORDA_OK)
+    return flatStopped(m, FlatStop::kOpenGap);
+  return convexLeftOpen(m, proven, status, rc);
 }
 
 namespace {

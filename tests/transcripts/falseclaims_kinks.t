@@ -51,13 +51,20 @@ QUIT
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
         761       1       0   FEASIBLE         1.479   -1.000e+307
  
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  This convex model's point is not proven optimal: no bound from its multipliers came within 1e-7 of it at a point holding every row in its own size (no limit was set). It is kept as feasible.
+ 
   Feasible solution found.
   Objective value:                     1.478794685856274
   Infeasibilities:                    0.0000000000000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                           761
-  Elapsed runtime seconds:                          1.16
+  Elapsed runtime seconds:                          6.30
  
 : 
 === a row met at the optimum is claimed there

@@ -207,13 +207,20 @@ QUIT
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
         132       1       0   FEASIBLE         0.000   -1.000e+307
  
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  This convex model's point is not proven optimal: no bound from its multipliers came within 1e-7 of it at a point holding every row in its own size (no limit was set). It is kept as feasible.
+ 
   Feasible solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                           132
-  Elapsed runtime seconds:                          0.13
+  Elapsed runtime seconds:                          0.35
  
 :  
    Parameter        Old Value     New Value
@@ -229,12 +236,19 @@ QUIT
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
         132       1       0   FEASIBLE         0.000   -1.000e+307
  
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  This convex model's point is not proven optimal: no bound from its multipliers came within 1e-7 of it at a point holding every row in its own size (no limit was set). It is kept as feasible.
+ 
   Feasible solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                           132
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.34
  
 : 
 === an optimum far out stays an optimum

@@ -506,13 +506,20 @@ QUIT
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
          25       1       0   FEASIBLE         0.000   -1.000e+307
  
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  This convex model's point is not proven optimal: no bound from its multipliers came within 1e-7 of it at a point holding every row in its own size (no limit was set). It is kept as feasible.
+ 
   Feasible solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            25
-  Elapsed runtime seconds:                          0.32
+  Elapsed runtime seconds:                          0.21
  
 :  
    Parameter        Old Value     New Value
@@ -528,12 +535,19 @@ QUIT
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
          25       1       0   FEASIBLE         0.000   -1.000e+307
  
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  This convex model's point is not proven optimal: no bound from its multipliers came within 1e-7 of it at a point holding every row in its own size (no limit was set). It is kept as feasible.
+ 
   Feasible solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            25
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.07
  
 :  
    Parameter        Old Value     New Value
@@ -548,6 +562,13 @@ QUIT
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
          22       1       0   FEASIBLE         0.000   -1.000e+307
+ 
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  This convex model's point is not proven optimal: no bound from its multipliers came within 1e-7 of it at a point holding every row in its own size (no limit was set). It is kept as feasible.
  
   Feasible solution found.
   Objective value:                             0.0000000
@@ -567,13 +588,20 @@ QUIT
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
          25       1       0   FEASIBLE         0.000   -1.000e+307
  
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  This convex model's point is not proven optimal: no bound from its multipliers came within 1e-7 of it at a point holding every row in its own size (no limit was set). It is kept as feasible.
+ 
   Feasible solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            25
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.04
  
 : ? ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -585,13 +613,20 @@ QUIT
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
          21       1       0   FEASIBLE         0.000   -1.000e+307
  
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  This convex model's point is not proven optimal: no bound from its multipliers came within 1e-7 of it at a point holding every row in its own size (no limit was set). It is kept as feasible.
+ 
   Feasible solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            21
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.04
  
 : ? ? ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
