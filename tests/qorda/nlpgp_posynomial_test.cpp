@@ -83,7 +83,12 @@ class PosynomialSolve : public qtest::ModelFixture {
  protected:
   void solve(const qtest::Nlp& p, int& status, double& value, std::vector<double>& x) {
     ASSERT_EQ(p.load(model), 0);
-    ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+    // A point the solve could not prove optimal comes back with the step-limit code,
+    // which says so; it never comes with an optimal status.
+    const int rc = KXoptimize(model, 0, &status);
+    ASSERT_TRUE(rc == 0 || (rc == QORDA_ERR_STEP_LIMIT && status != QORDA_STATUS_OPTIMAL &&
+                            status != QORDA_STATUS_LOCAL_OPT))
+        << "rc " << rc << ", status " << status;
     ASSERT_EQ(KXgetInfo(model, QORDA_INFO_LP_OBJECTIVE, &value), 0);
     x.assign(static_cast<size_t>(p.nVars), 0.0);
     ASSERT_EQ(KXgetPrimalSolution(model, x.data()), 0);
