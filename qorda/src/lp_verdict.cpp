@@ -79,16 +79,22 @@ bool rayProves(ClpSimplex& lp) {
   return farkasHolds(view, y);
 }
 
-}  // namespace
-
-void solveFeasibility(ClpSimplex& copy) {
-  ClpEventHandler plain;
+// The copy made quiet, unscaled and cost-free, from the slack basis; `plain` is its
+// event handler while it is solved.
+void makeCostFree(ClpSimplex& copy, ClpEventHandler& plain) {
   copy.passInEventHandler(&plain);
   copy.setDefaultMessageHandler();
   copy.setLogLevel(0);
   copy.scaling(0);
   for (int j = 0; j < copy.numberColumns(); ++j) copy.setObjectiveCoefficient(j, 0.0);
   copy.allSlackBasis(true);
+}
+
+}  // namespace
+
+void solveFeasibility(ClpSimplex& copy) {
+  ClpEventHandler plain;
+  makeCostFree(copy, plain);
   copy.dual();
   if (copy.problemStatus() != 0 && copy.problemStatus() != 1) {
     copy.allSlackBasis(true);
@@ -158,12 +164,7 @@ bool rowOutOfReach(const ClpSimplex& lp) {
 // and velocities, its ray off by all of its size on them), the primal's proved.
 void solvePrimalFeasibility(ClpSimplex& copy) {
   ClpEventHandler plain;
-  copy.passInEventHandler(&plain);
-  copy.setDefaultMessageHandler();
-  copy.setLogLevel(0);
-  copy.scaling(0);
-  for (int j = 0; j < copy.numberColumns(); ++j) copy.setObjectiveCoefficient(j, 0.0);
-  copy.allSlackBasis(true);
+  makeCostFree(copy, plain);
   copy.primal();
 }
 

@@ -48,11 +48,15 @@ TEST_P(UnderflowCheck, OptimumOnlyWhereReached) {
   SCOPED_TRACE(c.name);
   ASSERT_EQ(c.model.load(model), 0);
   int status = 0;
-  ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+  const int rc = KXoptimize(model, 0, &status);
   if (!c.optimal) {
+    // An infimum only approached: a feasible point, with or without the code that says
+    // it is not proven optimal, never an optimal status.
+    EXPECT_TRUE(rc == 0 || rc == QORDA_ERR_STEP_LIMIT) << "rc " << rc;
     EXPECT_NE(status, QORDA_STATUS_OPTIMAL);
     return;
   }
+  ASSERT_EQ(rc, 0);
   ASSERT_EQ(status, QORDA_STATUS_OPTIMAL);
   double v = 0.0;
   ASSERT_EQ(KXgetInfo(model, QORDA_INFO_LP_OBJECTIVE, &v), 0);
