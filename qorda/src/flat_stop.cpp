@@ -22,8 +22,8 @@ int flatStopped(Model& m, FlatStop why) {
 }
 
 int convexLeftOpen(Model& m, bool proven, int status, int rc) {
-  if (!proven || rc != QORDA_OK || status != QORDA_STATUS_FEASIBLE || m.convexity != 1 || !modelQuadratic(m))
-    return rc;
+  const bool quadratic = m.convexity == 1 && modelQuadratic(m), byRules = m.convexity == 4;
+  if (!proven || rc != QORDA_OK || status != QORDA_STATUS_FEASIBLE || !(quadratic || byRules)) return rc;
   return flatStopped(m, FlatStop::kOpenGap);
 }
 

@@ -21,9 +21,10 @@ enum class FlatStop {
 // text names this one) and returns the step limit's code.
 QORDA_INTERNAL int flatStopped(Model& m, FlatStop why);
 
-// A convex quadratic solve's code rc with its open end told: a proven model whose run
-// ended by itself (rc QORDA_OK) at a point it could not prove (status feasible) gets
-// flatStopped's code for kOpenGap; any other answer is left as it is.
+// A convex solve's code rc (a quadratic model, or one convex by rules) with its open end
+// told: a proven model whose run ended by itself (rc QORDA_OK) at a point it could not
+// prove (status feasible) gets flatStopped's code for kOpenGap; any other answer is left
+// as it is.
 QORDA_INTERNAL int convexLeftOpen(Model& m, bool proven, int status, int rc);
 
 // The text (at most 190 characters: message 191 prints no more) of the step limit's code

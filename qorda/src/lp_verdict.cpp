@@ -176,11 +176,9 @@ ClpSimplex loaded(const LpArrays& a) {
   return lp;
 }
 
-// Whether the verdict of `copy` (a cost-free copy of `lp`, its rows times `scales` when
-// those are given) stands on its ray, read back in the model's units.
-bool copyRayProves(const ClpSimplex& lp, ClpSimplex& copy, const std::vector<double>& scales) {
-  if (copy.problemStatus() != 1) return false;
-  std::vector<double> y = rayOf(copy);
+// Whether row multipliers y of a copy of `lp` (its rows times `scales` when those are
+// given) prove in the model's units that `lp` has no point.
+bool certificateHolds(const ClpSimplex& lp, std::vector<double> y, const std::vector<double>& scales) {
   if (y.size() != static_cast<size_t>(lp.numberRows())) return false;
   for (size_t i = 0; i < scales.size() && i < y.size(); ++i) y[i] *= scales[i];
   const LpView view{lp.matrix(), lp.getObjCoefficients(), lp.optimizationDirection() < 0 ? -1.0 : 1.0,
@@ -188,11 +186,12 @@ bool copyRayProves(const ClpSimplex& lp, ClpSimplex& copy, const std::vector<dou
   return farkasHolds(view, y);
 }
 
-// Whether a cost-free copy of `lp` proves that no point exists: the copy as it is, or
-// one whose tiny rows are scaled to sides of size 1 (a.x <= -1.06E-11 over x >= 0 is
-// within Clp's tolerance at x = 0), each solved by the dual simplex and then by the
-// primal, its ray read back in the model's units. `dualCopy`, when given, receives the
-// copy as the dual simplex left it (its point serves a verdict that no ray proves).
+// Whether the verdict of `copy` (a cost-free copy of `lp`, its rows times `scales` when
+// those are given) stands on its ray, read back in the model's units.
+bool copyRayProves(const ClpSimplex& lp, ClpSimplex& copy, const std::vector<double>& scales) {
+  return copy.problemStatus() == 1 && certificateHolds(lp, rayOf(copy), scales);
+}
+
 // Row multipliers from the least sum of misses: the model with a pair of elastic columns
 // a row (a.x + p - q within the row's sides, p and q at least 0) solved for the least
 // sum of p and q. Its row duals at an optimum above 0 are a Farkas certificate, and an
@@ -236,12 +235,7 @@ std::vector<double> elasticRay(const LpArrays& a) {
 }
 
 bool elasticProves(const ClpSimplex& lp, const LpArrays& a, const std::vector<double>& scales) {
-  std::vector<double> y = elasticRay(a);
-  if (y.size() != static_cast<size_t>(lp.numberRows())) return false;
-  for (size_t i = 0; i < scales.size() && i < y.size(); ++i) y[i] *= scales[i];
-  const LpView view{lp.matrix(), lp.getObjCoefficients(), lp.optimizationDirection() < 0 ? -1.0 : 1.0,
-                    lp.columnLower(), lp.columnUpper(), lp.rowLower(), lp.rowUpper()};
-  return farkasHolds(view, y);
+  return certificateHolds(lp, elasticRay(a), scales);
 }
 
 // Whether a cost-free copy of `lp` proves that no point exists: the copy as it is, or
@@ -270,8 +264,6 @@ bool copyProvesNoPoint(const ClpSimplex& lp, ClpSimplex* dualCopy = nullptr) {
   solvePrimalFeasibility(scaledPrimal);
   return copyRayProves(lp, scaledPrimal, scales) || elasticProves(lp, a, scales);
 }
-
-
 
 }  // namespace
 

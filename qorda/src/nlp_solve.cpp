@@ -1431,11 +1431,7 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   m.sol.bestStart = starts > 1 && best.feasible ? bestStart : 0;
   status = best.status;
   if (rounding) return flatStopped(m, FlatStop::kRoundingRay);
-  // A model convex by rules whose point is not proven says so, as a quadratic one does.
-  const int rc = withOwnCap(m, status, best.rc);
-  if (proven && m.convexity == 4 && status == QORDA_STATUS_FEASIBLE && rc == QORDA_OK)
-    return flatStopped(m, FlatStop::kOpenGap);
-  return convexLeftOpen(m, proven, status, rc);
+  return convexLeftOpen(m, proven, status, withOwnCap(m, status, best.rc));
 }
 
 namespace {

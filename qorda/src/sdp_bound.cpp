@@ -521,8 +521,7 @@ bool cappedBox(const Model& m, double cap, std::vector<double>& lo, std::vector<
     if (c > 0.0) up[j] = std::min(up[j], v);
     else lo[j] = std::max(lo[j], v);
   }
-  const bool ok = rowImpliedBox(m, lo, up);
-  return ok;
+  return rowImpliedBox(m, lo, up);
 }
 
 // A bound from the points whose objective is no more than the claim f: every other point

@@ -117,12 +117,10 @@ int probe(Search& s, double x) {
 // test asks. A row of small coefficients (1e-6 * X = -2e-6) converges within 1e-11 of -2,
 // which the integer test below would refuse although X = -2 holds the row exactly.
 bool wholeRootNearby(Search& s, double& x, double& f) {
-  constexpr double kT17 = 9.99999983775159e-18;
-  constexpr double kT14 = 9.9999998245167e-15;
   const double n = nearestint_(x);
   if (std::fabs(n - x) <= Z || !s.inside(n)) return false;
   double fn = 0.0;
-  if (!s.evaluate(n, fn) || std::fabs(fn) > (std::fabs(n) + 1.0) * kT17 || fn > kT14) return false;
+  if (!s.evaluate(n, fn) || !rootConverged(n, fn)) return false;
   x = n;
   f = fn;
   return true;

@@ -19,6 +19,10 @@ void secslv_(Workspace& ws, EnvState& st, const std::int32_t& row, const std::in
 // point to evaluate is returned in x[0].
 void rooter_(double* x, double* f, double* g, std::int32_t* s);
 
+// The root finder's convergence test: the row's value f at x is zero to within its
+// rounding.
+bool rootConverged(double x, double f);
+
 // The value of generated row `row` at the current variable values. status 0; 8
 // frame longer than 60; 5 the evaluator's failure value; other evaluator errors.
 void gcomp2_(Workspace& ws, EnvState& st, const std::int32_t& row, double& value, int& status,

@@ -194,9 +194,11 @@ void phaseThree(Root& r, int p) {
 
 }  // namespace
 
+bool rootConverged(double x, double f) { return std::fabs(f) <= (std::fabs(x) + 1.0) * T17 && f <= T14; }
+
 void rooter_(double* x, double* f, double* g, std::int32_t* s) {
   Root r{x, f, g, s};
-  if (s[0] != 0 && std::fabs(f[0]) <= (std::fabs(x[0]) + 1.0) * T17 && f[0] <= T14) {
+  if (s[0] != 0 && rootConverged(x[0], f[0])) {
     r.phase() = 0;
     return;
   }
