@@ -10,6 +10,7 @@
 #include "eval.h"
 #include "linear_lists.h"
 #include "opcodes.h"
+#include "row_constant.h"
 #include "store.h"
 
 namespace qorda {
@@ -469,6 +470,7 @@ int analyzeModel(Model& m, const int* code, const std::function<int(int)>& tick)
       m.errorRow = i;
       return rc;
     }
+    settleCancelledConstant(code + m.rowBegin[i], m.rowLength[i], m.numbers, m.rows[i]);
     if ((i + 1) % kTickRows == 0 && tick && tick(i + 1) != 0) return QORDA_ERR_INTERRUPTED;
   }
   return QORDA_OK;

@@ -126,9 +126,30 @@ bool wholeRootNearby(Search& s, double& x, double& f) {
   return true;
 }
 
+// A row linear in the variable has its root at -f(0) / slope, exact to a rounding. The
+// root finder stops within an absolute tolerance of 0, which on rows of small sides (a
+// balance of 5e-6) leaves the column a few parts in 1e13 off; another row these fixed
+// columns meet exactly (a stated total, a tree's balance) is then missed by that much
+// and the model reads as infeasible. The slope is taken over a step wider than the root
+// so that its rounding stays that of the row's own numbers; the linear root replaces the
+// found one only where the row is no further from 0 there.
+void settleLinearRoot(Search& s, double& x, double& f) {
+  if (s.integer || f == 0.0) return;
+  const double t = std::max(1.0, 2.0 * std::fabs(x));
+  double f0 = 0.0, ft = 0.0;
+  if (!s.evaluate(0.0, f0) || !s.evaluate(t, ft) || ft == f0) return;
+  const double root = -f0 / ((ft - f0) / t);
+  double fr = 0.0;
+  if (!std::isfinite(root) || !s.inside(root) || !s.evaluate(root, fr)) return;
+  if (std::fabs(fr) > std::fabs(f)) return;
+  x = root;
+  f = fr;
+}
+
 // The root x with value f found: integer test and uniqueness probes.
 int acceptRoot(Search& s, double& x, double f, double& value) {
   if (s.integer) wholeRootNearby(s, x, f);
+  settleLinearRoot(s, x, f);
   value = f;
   if (s.integer && std::fabs(nearestint_(x) - x) > Z) return 1;
   if (probe(s, x) != 0) return -1;
