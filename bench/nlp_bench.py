@@ -802,6 +802,27 @@ systems up to 800, so a portfolio of 600 is polished instead of solved a second 
 Ipopt. Not reached: the ratio 1.0 on the portfolios. What stays is structural: the front
 end executes the 250,000-term sum three times (structural analysis, scalarizing, the
 library's analysis), the fresh pages, and four dense factors on the reference BLAS.
+Session 48, memory (seeds 1, 7, 11, 29, 67; GNU time's peak in MiB, one core; main at
+0bb4a3bd): portfolio 400 45.8-46.1 (cvxopt 22.1-22.2), portfolio 500 58.8-58.9
+(26.9-27.2), entropy 20000 50.5-50.7 (23.0-23.2), smoothing 20000 48.7-49.0 on seeds 1,
+29, 67 and 50.8-51.1 on 7 and 11 (25.2-25.4). Unchanged by this branch. Each peak is
+files 17-18 MiB (the libraries' touched pages, Ipopt's module and MUMPS 7 MiB of them),
+the Workspace (portfolio 500 12 MiB through the solve: model text, its saved copy, the
+DATA), and the heap in 2 MiB pages (13 or 14 of them, 10 on the portfolio 400), whose top
+the solve sets: each peak's last page comes with MUMPS's dmumps_scatter_rhs buffer (1.5
+MiB at every solve) above 25 to 27 MiB held (portfolio 500: the library's list 9 MB,
+its numbers and analysed terms 2 + 2 MB, MUMPS, Ipopt and five forms of the constant
+Hessian; entropy: Ipopt and MUMPS 15 MB, the objective's tape 5.7 MB). Cut, with no peak
+moved: the exact falling-direction test splits by column where bound rows hold one
+column each (the smoothing's LP pre-check built 17 MB of fractions for one row of one
+entry; callgrind: 2.77 -> 2.53 G instructions), and the start's domain bounds read only
+nonlinear rows (the entropy's two linear rows made 14 MB of trees; 8.33 -> 8.18 G).
+Tried, left out: the generated lists released right after the load (portfolio 500 58.9
+-> 58.1, no other model moved; the Parts keep them until the solve driver releases
+them), the quadratic read-back a row at a time (no page moved once the lists go at the
+solve), MADV_RANDOM on the libraries' text (fault-around stays: no change), glibc's
+mmap and trim thresholds (main sets its own: no change), the heap without 2 MB pages
+(-2 to -3 MiB, twice the CPU).
 """
 import argparse
 import json

@@ -78,32 +78,63 @@ bool keepsEverything(const DirectionLp& lp, const std::vector<Rational>& d) {
   return fall < 0 && -fall.convert_to<double>() > kUlps * size;
 }
 
-// Whether no row binds a direction: each is free or has no entries (a rate of 0 keeps
-// any sign; the solve gives a model without rows one empty row).
-bool rowsBindNothing(const LpView& lp) {
+// The ways a column may move without end (its bounds, and the rows of one nonzero entry
+// that hold it), or empty when a bound row has two nonzero entries or more: the
+// direction LP then does not split by column.
+struct ColumnWays {
+  std::vector<char> up, down;
+};
+
+std::optional<ColumnWays> columnWays(const LpView& lp) {
   const CoinPackedMatrix& a = *lp.matrix;
-  std::vector<char> used(static_cast<size_t>(a.getNumRows()), 0);
-  for (int j = 0; j < a.getNumCols(); ++j)
-    for (CoinBigIndex k = a.getVectorStarts()[j]; k < a.getVectorStarts()[j] + a.getVectorLengths()[j]; ++k)
-      used[static_cast<size_t>(a.getIndices()[k])] = 1;
-  for (int i = 0; i < a.getNumRows(); ++i)
-    if (used[static_cast<size_t>(i)] && (lp.rowLower[i] > -kOpen || lp.rowUpper[i] < kOpen)) return false;
-  return true;
+  const int n = a.getNumCols(), m = a.getNumRows();
+  ColumnWays ways;
+  ways.up.resize(static_cast<size_t>(n));
+  ways.down.resize(static_cast<size_t>(n));
+  for (int j = 0; j < n; ++j) {
+    ways.up[static_cast<size_t>(j)] = lp.colUpper[j] >= kOpen ? 1 : 0;
+    ways.down[static_cast<size_t>(j)] = lp.colLower[j] <= -kOpen ? 1 : 0;
+  }
+  // Per row its one column (-1 none yet, -2 two or more) and that entry.
+  std::vector<int> only(static_cast<size_t>(m), -1);
+  std::vector<double> entry(static_cast<size_t>(m), 0.0);
+  for (int j = 0; j < n; ++j)
+    for (CoinBigIndex k = a.getVectorStarts()[j]; k < a.getVectorStarts()[j] + a.getVectorLengths()[j]; ++k) {
+      const double v = a.getElements()[k];
+      if (!std::isfinite(v)) return std::nullopt;
+      if (v == 0.0) continue;  // a rate of 0 keeps any sign
+      int& at = only[static_cast<size_t>(a.getIndices()[k])];
+      at = at == -1 ? j : -2;
+      entry[static_cast<size_t>(a.getIndices()[k])] = v;
+    }
+  for (int i = 0; i < m; ++i) {
+    const bool lower = lp.rowLower[i] > -kOpen, upper = lp.rowUpper[i] < kOpen;
+    const int j = only[static_cast<size_t>(i)];
+    if ((!lower && !upper) || j == -1) continue;
+    if (j == -2) return std::nullopt;
+    // v d within the row's open sides: v d <= 0 on an upper side, v d >= 0 on a lower.
+    const bool positive = entry[static_cast<size_t>(i)] > 0.0;
+    if (upper) (positive ? ways.up : ways.down)[static_cast<size_t>(j)] = 0;
+    if (lower) (positive ? ways.down : ways.up)[static_cast<size_t>(j)] = 0;
+  }
+  return ways;
 }
 
-// Where no row binds, the direction LP splits by column: the objective falls exactly
-// when one column with a cost may move without end the way that lowers it (free, or
-// open on that side). Signs are exact in doubles, so no fractions are needed: the
-// same answer the exact LP gives, without its rationals (a model of 20,000 columns
-// and no rows built 17 MB of them). Empty when a cost is not finite.
+// Where every bound row holds one column at most, the direction LP splits by column:
+// the objective falls exactly when one column with a cost may move without end the way
+// that lowers it. Signs are exact in doubles, so no fractions are needed: the same
+// answer the exact LP gives, without its rationals (a model of 20,000 columns and a row
+// of one entry built 17 MB of them). Empty when a cost or an entry is not finite, or a
+// bound row holds two columns.
 std::optional<bool> columnFalls(const LpView& lp) {
+  const std::optional<ColumnWays> ways = columnWays(lp);
+  if (!ways) return std::nullopt;
   bool falls = false;
   for (int j = 0; j < lp.matrix->getNumCols(); ++j) {
     const double c = lp.sense * lp.obj[j];
     if (!std::isfinite(c)) return std::nullopt;
     if (c == 0.0) continue;
-    const bool lower = lp.colLower[j] > -kOpen, upper = lp.colUpper[j] < kOpen;
-    falls = falls || (c < 0.0 ? !upper : !lower);
+    falls = falls || (c < 0.0 ? ways->up : ways->down)[static_cast<size_t>(j)] != 0;
   }
   return falls;
 }
@@ -170,8 +201,7 @@ bool exactRayHolds(const LpView& lp, const std::vector<double>& dx) {
 bool exactDirectionFalls(const ClpSimplex& lp) {
   if (lp.matrix()->getNumElements() > kExactLpNonzeros) return false;
   const LpView view = viewOf(lp);
-  if (rowsBindNothing(view))
-    if (const std::optional<bool> falls = columnFalls(view)) return *falls;
+  if (const std::optional<bool> falls = columnFalls(view)) return *falls;
   const DirectionLp exact = directionLpOf(view);
   std::vector<Rational> d;
   Rational fall;

@@ -48,6 +48,17 @@ void narrowBy(const gop::Expr& e, std::vector<double>& lo, std::vector<double>& 
   }
 }
 
+// Raises the bounds by the functions of one row's list (-1 the objective); false when the
+// list is not read.
+bool narrowByRow(const Model& m, int i, std::vector<double>& lo, std::vector<double>& up) {
+  const int begin = i < 0 ? m.objBegin : m.rowBegin[static_cast<size_t>(i)];
+  const int length = i < 0 ? m.objLength : m.rowLength[static_cast<size_t>(i)];
+  gop::Expr e;
+  if (gop::buildExpr(m.code.data() + begin, length, m.numbers, e) != 0) return false;
+  narrowBy(e, lo, up);
+  return true;
+}
+
 }  // namespace
 
 void narrowToDomains(Model& m, std::vector<double>& lo, std::vector<double>& up) {
@@ -55,11 +66,16 @@ void narrowToDomains(Model& m, std::vector<double>& lo, std::vector<double>& up)
   if (lo.size() != static_cast<size_t>(m.nVars) || up.size() != lo.size() || modelLinear(m) ||
       modelQuadratic(m))
     return;
-  gop::Problem p(m);
-  if (gop::buildProblem(p) != 0) return;
+  // Nor does a linear or quadratic row: only the nonlinear ones are read, one tree at a
+  // time (the two linear rows beside a maximum entropy over 20,000 weights made 14 MB
+  // of trees).
+  const bool analysed = m.rows.size() == static_cast<size_t>(m.nCons);
+  const auto nonlinear = [&](int i) {
+    return !analysed || (i < 0 ? m.objective : m.rows[static_cast<size_t>(i)]).nonlinear;
+  };
   std::vector<double> nlo = lo, nup = up;
-  narrowBy(p.objective, nlo, nup);
-  for (const gop::Expr& row : p.rows) narrowBy(row, nlo, nup);
+  for (int i = -1; i < m.nCons; ++i)
+    if (nonlinear(i) && !narrowByRow(m, i, nlo, nup)) return;
   // Bounds the domains leave no room between are left as they were: that proof is the
   // search's to make, not the start's.
   for (size_t j = 0; j < lo.size(); ++j)

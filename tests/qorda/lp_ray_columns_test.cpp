@@ -1,8 +1,9 @@
 // Whether the objective of an LP falls without end along some direction, in exact
-// arithmetic: models whose rows bind nothing (no rows, empty rows, free rows) are decided
-// column by column, the rest by the direction LP in fractions. Each answer by hand: a
-// direction falls exactly when a column with a cost can move without end the way that
-// lowers it (rows binding nothing), or when a direction keeps every bound row's sign.
+// arithmetic: models whose bound rows hold one column at most (no rows, empty rows, free
+// rows, rows of one entry) are decided column by column, the rest by the direction LP in
+// fractions. Each answer by hand: a direction falls exactly when a column with a cost can
+// move without end the way that lowers it (bounds and one-entry rows allowing), or when a
+// direction keeps every bound row's sign.
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -68,6 +69,16 @@ TEST(LpRayColumns, FallsExactlyWhereAColumnOrADirectionLowersTheCost) {
       {"x = y, both rising", 1, {-1, -1}, zero2, {kInf, kInf}, {{{1, -1}, 0, 0}}, true},
       {"x + y <= 3 caps both", 1, {-1, -1}, zero2, {kInf, kInf}, {{{1, 1}, -kInf, 3}}, false},
       {"x - y >= 1, y free", 1, {0, 1}, {-kInf, -kInf}, {5, kInf}, {{{1, -1}, 1, kInf}}, true},
+      {"-x <= 4 holds x below only", 1, {-1, 0}, {-kInf, 0}, {kInf, kInf}, {{{-1, 0}, -kInf, 4}}, true},
+      {"-2x >= -4 caps a free x", 1, {-1, 0}, {-kInf, 0}, {kInf, kInf}, {{{-2, 0}, -4, kInf}}, false},
+      {"x >= -4 holds x below, cost wants down", 1, {1, 0}, {-kInf, 0}, {kInf, kInf}, {{{1, 0}, -4, kInf}}, false},
+      {"x = 3 fixes x, y falls", 1, {-1, -1}, zero2, {kInf, kInf}, {{{1, 0}, 3, 3}}, true},
+      {"x = 3 fixes x, y boxed", 1, {-1, -1}, zero2, {kInf, 5}, {{{1, 0}, 3, 3}}, false},
+      {"3 <= x <= 9 as a row, maximised", -1, {1, 0}, {-kInf, 0}, {kInf, kInf}, {{{1, 0}, 3, 9}}, false},
+      {"x <= 4 and x - y = 0 cap y", 1, {0, -1}, {-kInf, -kInf}, {kInf, kInf},
+       {{{1, 0}, -kInf, 4}, {{1, -1}, 0, 0}}, false},
+      {"x >= 4 and x - y = 0 free y upwards", 1, {0, -1}, {-kInf, -kInf}, {kInf, kInf},
+       {{{1, 0}, 4, kInf}, {{1, -1}, 0, 0}}, true},
   };
   for (const Case& c : cases) EXPECT_EQ(falls(c), c.falls) << c.name;
 }
