@@ -21,6 +21,7 @@
 #include "gop_ray.h"
 #include "local_claim.h"
 #include "local_stationary.h"
+#include "nlp_root_objective.h"
 #include "minlp_box.h"
 #include "minlp_claim.h"
 #include "minlp_column_units.h"
@@ -1295,6 +1296,11 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   // Norm rows of a convex model are solved squared, where their Hessian is not dense;
   // first, since the copy in column units no longer reads them as norms.
   if (int rc = 0; solveNormRowsSquared(m, proven, rc, status, [&](Model& e, bool convex) {
+        return solveNlp(e, convex, status, incumbents);
+      }))
+    return rc;
+  // An objective that is a root of a nonnegative sum is solved as the sum.
+  if (int rc = 0; solveRootObjective(m, rc, [&](Model& e, bool convex) {
         return solveNlp(e, convex, status, incumbents);
       }))
     return rc;
