@@ -15,21 +15,22 @@
 namespace qorda {
 namespace {
 
-// The share of the objective's size that the gain of moving a column by its own size
-// (or a row's dual times its value) may reach at a local optimum.
+// The share of the objective's size that the gain of moving a column by its size (or a
+// row's dual times its slack) may reach at a local optimum.
 constexpr double kStationaryShare = 1e-6;
 // Runs from the point, each from the last one's, while they lower it; and the
 // iterations each may take.
 constexpr int kSettleRuns = 4;
 constexpr int kSettleIterations = 300;
-// The violation of a row a run's point may show (the local solver's feasibility
-// tolerance), and the share of a small row's own size.
-constexpr double kRowTolerance = 1e-6;
+// The violation of a row a run's point may show beside o's (a lower point bought by a
+// row broken within the local solver's tolerance of 1e-6 is none), and the share of a
+// small row's own size.
+constexpr double kRowTolerance = 1e-9;
 constexpr double kOwnShare = 1e-7;
 
 // The Lagrangian at a point (minimisation sense): its gradient, its Hessian's entries
 // (lower triangle, a pair possibly more than once), the objective's value, and the
-// largest of the inequalities' duals times their rows' values.
+// largest of the inequalities' duals times their slacks (rows the point keeps inside).
 struct Lagrangian {
   std::vector<double> grad;
   std::vector<HessEntry> hess;
@@ -64,30 +65,57 @@ bool lagrangianAt(const Model& m, const std::vector<double>& x, const std::vecto
     if (t == 'N' || dual == 0.0 || (t == 'L' && dual < 0.0) || (t == 'G' && dual > 0.0)) continue;
     double v = 0.0;
     if (!addList(m, m.rowBegin[i], m.rowLength[i], x, dual, l, v)) return false;
-    if (t != 'E') l.gap = std::max(l.gap, std::fabs(dual * v));
+    // A row's slack left unpriced; its breach is the rows' checks' to judge.
+    const bool slack = (t == 'L' && v < 0.0) || (t == 'G' && v > 0.0);
+    if (slack) l.gap = std::max(l.gap, std::fabs(dual * v));
   }
   return std::all_of(l.grad.begin(), l.grad.end(), [](double g) { return std::isfinite(g); });
 }
 
+// Per column its size in the model's data at x: its value, or its unit where that is
+// larger (the least side over coefficient of a linear row it enters, else the nearer
+// finite bound off 0, else 1: nothing in the model measures it). A column at 1.8e-5
+// under a bound of 3 stands at 0 in the model's units; under a budget of 1e-4 it is a
+// size of its own.
+std::vector<double> unitSizes(const Model& m, const std::vector<double>& x) {
+  std::vector<double> unit(x.size(), kInf);
+  for (int i = 0; i < m.nCons; ++i) {
+    const RowParts& r = m.rows[static_cast<std::size_t>(i)];
+    const double side = std::fabs(rhsOf(m, i));
+    if (!r.linear() || m.rowType[i] == 'N' || !(side > 0.0) || !std::isfinite(side)) continue;
+    for (std::size_t k = 0; k < r.cols.size(); ++k)
+      if (r.coefs[k] != 0.0 && r.cols[k] >= 0 && static_cast<std::size_t>(r.cols[k]) < unit.size())
+        unit[static_cast<std::size_t>(r.cols[k])] =
+            std::min(unit[static_cast<std::size_t>(r.cols[k])], side / std::fabs(r.coefs[k]));
+  }
+  std::vector<double> size(x.size());
+  for (std::size_t j = 0; j < x.size(); ++j) {
+    double u = unit[j];
+    for (const double b : {m.lower[j], m.upper[j]})
+      if (u == kInf && b != 0.0 && std::fabs(b) < kInf) u = std::fabs(b);
+    size[j] = std::max(std::fabs(x[j]), std::isfinite(u) ? u : 1.0);
+  }
+  return size;
+}
+
 // The objective's size at x: its value, or its second-order size over the columns'
-// sizes (sum |H_jk| |x_j| |x_k|), whichever is larger.
-double objectiveSize(const Lagrangian& l, const std::vector<double>& x) {
+// sizes s (sum |H_jk| s_j s_k), whichever is larger.
+double objectiveSize(const Lagrangian& l, const std::vector<double>& s) {
   double second = 0.0;
   for (const HessEntry& e : l.hess) {
-    const double t = std::fabs(e.value) * std::fabs(x[static_cast<std::size_t>(e.row)]) *
-                     std::fabs(x[static_cast<std::size_t>(e.col)]);
+    const double t = std::fabs(e.value) * s[static_cast<std::size_t>(e.row)] * s[static_cast<std::size_t>(e.col)];
     second += e.row == e.col ? t : 2.0 * t;
   }
   return std::max(std::fabs(l.value), second);
 }
 
 // The largest gain a column's slope promises: the slope times the way the column can
-// move downhill, its own size or less to its bound.
+// move downhill, its size or less to its bound.
 double largestGain(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                   const std::vector<double>& x, const Lagrangian& l) {
+                   const std::vector<double>& x, const std::vector<double>& s, const Lagrangian& l) {
   double gain = 0.0;
   for (std::size_t j = 0; j < x.size(); ++j) {
-    const double r = l.grad[j], size = std::fabs(x[j]);
+    const double r = l.grad[j], size = s[j];
     if (r == 0.0 || size == 0.0 || !(lo[j] < up[j]) || isIntegerType(m.varType[j])) continue;
     const double room = r > 0.0 ? x[j] - lo[j] : up[j] - x[j];
     gain = std::max(gain, std::fabs(r) * std::clamp(room, 0.0, size));
@@ -95,10 +123,18 @@ double largestGain(const Model& m, const std::vector<double>& lo, const std::vec
   return gain;
 }
 
-// The objective's size at x (as objectiveSize), 0 when the lists cannot be read.
-double sizeAt(const Model& m, const std::vector<double>& x, const std::vector<double>& y) {
+// The columns' own sizes at x: their values' magnitudes.
+std::vector<double> ownSizes(const std::vector<double>& x) {
+  std::vector<double> s(x.size());
+  for (std::size_t j = 0; j < x.size(); ++j) s[j] = std::fabs(x[j]);
+  return s;
+}
+
+// The objective's size at x over the columns' own sizes (or, with units, their sizes in
+// the model's data), 0 when the lists cannot be read.
+double sizeAt(const Model& m, const std::vector<double>& x, const std::vector<double>& y, bool units) {
   Lagrangian l;
-  return lagrangianAt(m, x, y, l) ? objectiveSize(l, x) : 0.0;
+  return lagrangianAt(m, x, y, l) ? objectiveSize(l, units ? unitSizes(m, x) : ownSizes(x)) : 0.0;
 }
 
 // The largest violation of a row at x, as the rows are written.
@@ -119,9 +155,10 @@ bool replaces(const Model& m, const NlpOutcome& run, const NlpOutcome& o) {
 
 // Runs from o's point, columns scaled at it and the objective at a size of 1; true when
 // one ends at a point that passes stationaryInOwnSize (o then holds it). Else o holds
-// the lowest point they reached.
+// the lowest point they reached; ran tells whether one ended solved with a point.
 bool settledByScaledRuns(Model& m, const std::vector<double>& lo, const std::vector<double>& up, bool proven,
-                         NlpOutcome& o) {
+                         NlpOutcome& o, bool& ran) {
+  ran = false;
   const ParamMap saved = m.params;
   const int capRuns = m.progress.ownCapRuns;
   m.params[kParColumnsAtStart] = ParamValue{false, 0, 2.0};
@@ -129,13 +166,15 @@ bool settledByScaledRuns(Model& m, const std::vector<double>& lo, const std::vec
     m.params[kParRunIterationCap] = ParamValue{true, kSettleIterations, 0.0};
   bool settled = false;
   for (int run = 0; run < kSettleRuns && !settled; ++run) {
-    const double size = sizeAt(m, o.x, o.y);
+    const double size = sizeAt(m, o.x, o.y, false);
     if (!(size > 0.0) || !std::isfinite(1.0 / size)) break;
     m.params[kParObjectiveScale] = ParamValue{false, 0, 1.0 / size};
     NlpOutcome again;
     solveLocal(m, lo, up, o.x, proven, again);
     again.iterations += o.iterations;
-    if (again.rc == QORDA_ERR_INTERRUPTED || !replaces(m, again, o)) break;
+    if (again.rc == QORDA_ERR_INTERRUPTED) break;
+    ran = ran || (again.rc == QORDA_OK && again.feasible && solvedStatus(again.status));
+    if (!replaces(m, again, o)) break;
     settled = solvedStatus(again.status) && stationaryInOwnSize(m, lo, up, again.x, again.y);
     const bool lower = m.objSense * again.objective < m.objSense * o.objective;
     if (!settled && !lower) break;
@@ -154,8 +193,9 @@ bool stationaryInOwnSize(const Model& m, const std::vector<double>& lo, const st
   if (x.size() != n || lo.size() != n || up.size() != n) return true;
   Lagrangian l;
   if (!lagrangianAt(m, x, y, l)) return true;
-  const double size = objectiveSize(l, x);
-  return largestGain(m, lo, up, x, l) <= kStationaryShare * size && l.gap <= kStationaryShare * size;
+  const std::vector<double> s = ownSizes(x);
+  const double size = objectiveSize(l, s);
+  return largestGain(m, lo, up, x, s, l) <= kStationaryShare * size && l.gap <= kStationaryShare * size;
 }
 
 bool localClaimLeftOpen(Model& m, const std::vector<double>& lo, const std::vector<double>& up, bool proven,
@@ -165,11 +205,19 @@ bool localClaimLeftOpen(Model& m, const std::vector<double>& lo, const std::vect
       (m.convexity == 1 && modelQuadratic(m)) || stationaryInOwnSize(m, lo, up, o.x, o.y))
     return false;
   NlpOutcome point = o;
-  if (settledByScaledRuns(m, lo, up, proven, point)) {
+  bool ran = false;
+  if (settledByScaledRuns(m, lo, up, proven, point, ran)) {
     point.status = QORDA_STATUS_LOCAL_OPT;
     o = std::move(point);
     return false;
   }
+  // Runs that found nothing lower by that share of the objective's size in the model's
+  // units leave the claim standing: X^3 + Y^2 stopped at X = 1.8e-5 with a slope of
+  // 1e-9 beside its bound of 3, at its stationary point 0 as the local solver meets it.
+  // A proven convex model's claim needs a run that ended solved too: a sum of
+  // logarithms without a maximum ran off from its point, nothing lower found.
+  const double gained = m.objSense * (o.objective - point.objective);
+  if ((ran || !proven) && !(gained > kStationaryShare * sizeAt(m, o.x, o.y, true))) return false;
   const int iterations = point.iterations;
   if (replaces(m, point, o)) o = std::move(point);
   o.iterations = iterations;
