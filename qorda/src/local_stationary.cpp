@@ -200,7 +200,10 @@ bool stationaryInOwnSize(const Model& m, const std::vector<double>& lo, const st
 
 bool localClaimLeftOpen(Model& m, const std::vector<double>& lo, const std::vector<double>& up, bool proven,
                         NlpOutcome& o) {
-  if (o.status != QORDA_STATUS_LOCAL_OPT || !o.feasible || o.rc != QORDA_OK ||
+  // A point of a model not proven convex that the local solver left unsettled gets the
+  // same runs (a product of powers at 1e45 ended "Feasible" at 1e37 with no word of why).
+  const bool unsettled = o.status == QORDA_STATUS_FEASIBLE && !proven;
+  if ((o.status != QORDA_STATUS_LOCAL_OPT && !unsettled) || !o.feasible || o.rc != QORDA_OK ||
       o.x.size() != static_cast<std::size_t>(m.nVars) || integerCount(m) > 0 ||
       (m.convexity == 1 && modelQuadratic(m)) || stationaryInOwnSize(m, lo, up, o.x, o.y))
     return false;
@@ -217,7 +220,7 @@ bool localClaimLeftOpen(Model& m, const std::vector<double>& lo, const std::vect
   // A proven convex model's claim needs a run that ended solved too: a sum of
   // logarithms without a maximum ran off from its point, nothing lower found.
   const double gained = m.objSense * (o.objective - point.objective);
-  if ((ran || !proven) && !(gained > kStationaryShare * sizeAt(m, o.x, o.y, true))) return false;
+  if (!unsettled && (ran || !proven) && !(gained > kStationaryShare * sizeAt(m, o.x, o.y, true))) return false;
   const int iterations = point.iterations;
   if (replaces(m, point, o)) o = std::move(point);
   o.iterations = iterations;
