@@ -3,8 +3,9 @@
 // a function, the function's own curvature and monotonicity over the interval its
 // operand takes within the column bounds; a log of a sum of exponentials and a square
 // root of a sum of squares are known as wholes (log-sum-exp, a Euclidean norm), so is a
-// product of powers of nonnegative linear forms whose powers add up to at most 1, and a
-// condition choosing between two branches of one affine argument (a Huber loss) by the
+// product of powers of nonnegative linear forms whose powers add up to at most 1, a q-th
+// root of a sum of q-th powers of nonnegative convex terms (a q-norm), and a condition
+// choosing between two branches of one affine argument (a Huber loss) by the
 // branches and how they meet at the switch, and a product of one linear form's powers and
 // absolute values whose signs cancel, |t|^p with p >= 1. Only what the rules show counts.
 #include <algorithm>
@@ -424,6 +425,33 @@ class Rules {
     return square;
   }
 
+  // (c + sum of a_i g_i^q)^p with p = 1 / q (within its rounding), q >= 1, c >= 0, a_i > 0,
+  // each g_i convex with values >= 0 (|t| of a linear t among them), or linear where q is
+  // an even whole number: the q-norm of (a_i^(1/p) g_i, c^p), convex and nondecreasing
+  // in each g_i >= 0, so convex. (A root of any other convex sum need not be: SQRT( X)
+  // is concave.)
+  bool pNorm(int operand, double p) const {
+    std::vector<Addend> terms;
+    if (!(p > 0.0 && p <= 1.0) || !addends(operand, terms)) return false;
+    const double q = 1.0 / p;
+    bool power = false;
+    for (const Addend& a : terms) {
+      if (isNumber(a.node)) {
+        if (!(a.factor * number(a.node) >= 0.0)) return false;
+        continue;
+      }
+      const gop::Node& n = e_.nodes[static_cast<size_t>(a.node)];
+      const double r = n.form != gop::kUni ? 0.0 : n.uni.kind == OP_SQR ? 2.0 : n.uni.kind == gop::kUniPow ? n.uni.p : 0.0;
+      if (!(a.factor > 0.0) || !(r >= 1.0) || std::fabs(r * p - 1.0) > 4.0 * std::numeric_limits<double>::epsilon())
+        return false;
+      const int g = n.operand;
+      const bool sizeOf = at(g).curve == kConvex && !at(g).product && values(g).lo >= 0.0;
+      if (!sizeOf && !(linear(g) && isEven(r))) return false;
+      power = true;
+    }
+    return power && q >= 1.0;
+  }
+
   // log(c + sum of a_i exp(g_i)) (either logarithm), c >= 1, a_i > 0: above 0, where
   // its interval's low end, rounded outwards from log 1 = 0, may lie a hair below.
   bool positiveLog(int k) const {
@@ -451,6 +479,7 @@ class Rules {
     const bool root = n.uni.kind == OP_SQRT || (n.uni.kind == gop::kUniPow && n.uni.p == 0.5);
     if ((n.uni.kind == OP_LN || n.uni.kind == OP_LOG10) && logSumExp(n.operand)) return Shape{kConvex, false};
     if (root && norm(n.operand)) return Shape{kConvex, false};
+    if (n.uni.kind == gop::kUniPow && pNorm(n.operand, n.uni.p)) return Shape{kConvex, false};
     if (n.uni.kind == gop::kUniPow && elasticity(n.operand, n.uni.p)) return Shape{kConcave, false};
     switch (n.uni.kind) {
       case gop::kUniPow: return power(n.uni.p, t, arg);

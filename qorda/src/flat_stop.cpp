@@ -44,6 +44,12 @@ bool flatStopText(const Env& env, char* text, std::size_t size) {
                     "multipliers came within 1e-7 of it at a point holding every row in its own "
                     "size (no limit was set). It is kept as feasible.");
       return true;
+    case FlatStop::kNotStationary:
+      std::snprintf(text, size,
+                    "The point is not proven a local optimum: the objective's slopes times the "
+                    "columns' sizes stayed above 1e-6 of its own size there (no limit was set). "
+                    "It is kept as feasible.");
+      return true;
     default:
       return false;
   }

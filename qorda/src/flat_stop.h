@@ -15,6 +15,7 @@ enum class FlatStop {
   kNone = 0,
   kRoundingRay = 1,  // the model falls along a ray flat to rounding, not as written
   kOpenGap = 2,      // no bound from the point's multipliers met its objective
+  kNotStationary = 3,  // a local optimum's slopes stayed large beside the objective's size
 };
 
 // Notes why in the model's environment (the other stops' notes cleared, so that the

@@ -94,7 +94,11 @@ void unitReads(const Model& m, int begin, int length, std::vector<double>& large
   for (const gop::Node& n : e.nodes) {
     if (n.form != gop::kUni || n.operand < 0 || !readsUnits(n.uni)) continue;
     coef.clear();
-    if (!affineCoefs(e, n.operand, coef)) continue;
+    // A power of an absolute value reads its argument's units as the power would.
+    int arg = n.operand;
+    if (const gop::Node& a = e.nodes[static_cast<std::size_t>(arg)]; a.form == gop::kUni && a.uni.kind == OP_ABS)
+      arg = a.operand;
+    if (!affineCoefs(e, arg, coef)) continue;
     // Terms of one column are summed first: X / S - X / S reads X not at all.
     std::sort(coef.begin(), coef.end());
     for (std::size_t i = 0; i < coef.size();) {

@@ -20,6 +20,8 @@
 #include "gop.h"
 #include "gop_ray.h"
 #include "local_claim.h"
+#include "local_stationary.h"
+#include "nlp_root_objective.h"
 #include "minlp_box.h"
 #include "minlp_claim.h"
 #include "minlp_column_units.h"
@@ -1297,6 +1299,11 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
         return solveNlp(e, convex, status, incumbents);
       }))
     return rc;
+  // An objective that is a root of a nonnegative sum is solved as the sum.
+  if (int rc = 0; solveRootObjective(m, rc, [&](Model& e, bool convex) {
+        return solveNlp(e, convex, status, incumbents);
+      }))
+    return rc;
   // Columns that exponentials and logarithms read in units far from 1 are solved in them.
   if (int rc = 0; solveInColumnUnits(m, proven, rc, status, [&](Model& e, bool convex) {
         return solveNlp(e, convex, status, incumbents);
@@ -1412,6 +1419,8 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   if (proven && !bounded) settleBound(m, lo, up, best, bound, bounded);
   if (proven && !best.feasible && !far.empty() && m.convexity == 1) pointShortOfFar(m, lo, up, far, best);
   checkLocalClaim(m, best, bound, bounded);
+  // A local optimum stands only where it is stationary in the model's own units.
+  const bool claimOpen = localClaimLeftOpen(m, lo, up, proven, best);
   // A fit's point that its regressors can still lower past 1e-7 proves nothing, and says so.
   if (proven && best.feasible && best.rc == QORDA_OK &&
       (solvedStatus(best.status) || best.status == QORDA_STATUS_FEASIBLE) &&
@@ -1431,7 +1440,9 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   m.sol.bestStart = starts > 1 && best.feasible ? bestStart : 0;
   status = best.status;
   if (rounding) return flatStopped(m, FlatStop::kRoundingRay);
-  return convexLeftOpen(m, proven, status, withOwnCap(m, status, best.rc));
+  const int rc = withOwnCap(m, status, best.rc);
+  if (claimOpen && rc == QORDA_OK && status == QORDA_STATUS_FEASIBLE) return flatStopped(m, FlatStop::kNotStationary);
+  return convexLeftOpen(m, proven, status, rc);
 }
 
 namespace {

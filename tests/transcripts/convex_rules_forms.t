@@ -130,23 +130,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         11       1       0    OPTIMAL         4.243         4.243
+          5       1       0    OPTIMAL         4.243         4.243
  
   Global optimal solution found.
   Objective value:                              4.242641
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            11
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                             5
+  Elapsed runtime seconds:                          0.12
  
 :   Global optimal solution found.
   Objective value:                              4.242641
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            11
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                             5
+  Elapsed runtime seconds:                          0.12
  
                                 Variable           Value        Reduced Cost
                                        X       0.0000000           0.0000000

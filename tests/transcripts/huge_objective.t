@@ -33,15 +33,22 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         45       1       0   FEASIBLE    -2.309e+30   -1.000e+307
+         47       1       0   FEASIBLE    -2.309e+30   -1.000e+307
+ 
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  The point is not proven a local optimum: the objective's slopes times the columns' sizes stayed above 1e-6 of its own size there (no limit was set). It is kept as feasible.
  
   Feasible solution found.
   Objective value:                            -0.2308509E+31
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            45
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                            47
+  Elapsed runtime seconds:                          0.14
  
 :  
    Parameter        Old Value     New Value
@@ -55,14 +62,21 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         45       1       0   FEASIBLE    -2.309e+30   -1.000e+307
+         47       1       0   FEASIBLE    -2.309e+30   -1.000e+307
+ 
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  The point is not proven a local optimum: the objective's slopes times the columns' sizes stayed above 1e-6 of its own size there (no limit was set). It is kept as feasible.
  
   Feasible solution found.
   Objective value:                            -0.2308509E+31
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            45
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                            47
+  Elapsed runtime seconds:                          0.02
  
 : 
 === a ninth power reaching -3e128 at a bound is no unbounded model

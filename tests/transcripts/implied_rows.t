@@ -209,14 +209,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        236       1       0   FEASIBLE         0.000   -1.000e+307
+          7       1       0    OPTIMAL         0.000         0.000
  
-  Feasible solution found.
+  Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                           236
-  Elapsed runtime seconds:                          0.98
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.11
  
 : 

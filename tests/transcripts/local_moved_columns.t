@@ -57,12 +57,19 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN        10.075        81.522
-         47   FEASIBLE       193.787         0.000
+        110   FEASIBLE       193.787         0.000
+ 
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  The point is not proven a local optimum: the objective's slopes times the columns' sizes stayed above 1e-6 of its own size there (no limit was set). It is kept as feasible.
  
   Feasible solution found.
   Objective value:                              193.7875
   Infeasibilities:                             0.5355057E-06
-  Total solver iterations:                            47
-  Elapsed runtime seconds:                          0.35
+  Total solver iterations:                           110
+  Elapsed runtime seconds:                          0.18
  
 : 

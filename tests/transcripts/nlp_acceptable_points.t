@@ -29,15 +29,22 @@ QUIT
    Parameter        Old Value     New Value
     MULTIS             0             1
  
-: :  
+:  
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  The point is not proven a local optimum: the objective's slopes times the columns' sizes stayed above 1e-6 of its own size there (no limit was set). It is kept as feasible.
+ 
+:  
    Parameter        Old Value     New Value
     TERSEO             2             1
  
 :   Feasible solution found.
-  Objective value:                             -25.09584
+  Objective value:                             -62.95283
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            38
-  Elapsed runtime seconds:                          0.29
+  Total solver iterations:                           647
+  Elapsed runtime seconds:                          0.55
  
  
  [Error Code:   92]
@@ -49,7 +56,7 @@ QUIT
                                        X       0.0000000           0.0000000
  
                                      Row    Slack or Surplus      Dual Price
-                                       1       -25.09584           -1.000000
+                                       1       -62.95283           -1.000000
  
 :  
    Parameter        Old Value     New Value
@@ -71,6 +78,6 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            85
-  Elapsed runtime seconds:                          0.37
+  Elapsed runtime seconds:                          0.07
  
 : 

@@ -56,13 +56,20 @@ QUIT
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
          16       1       0   FEASIBLE     9.560e+39   -1.000e+307
  
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  The point is not proven a local optimum: the objective's slopes times the columns' sizes stayed above 1e-6 of its own size there (no limit was set). It is kept as feasible.
+ 
   Feasible solution found.
   Objective value:                             0.9560422E+40
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.11
  
 : ? ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -74,26 +81,40 @@ QUIT
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
         163       1       0   FEASIBLE     1.195e+30   -1.000e+307
  
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  The point is not proven a local optimum: the objective's slopes times the columns' sizes stayed above 1e-6 of its own size there (no limit was set). It is kept as feasible.
+ 
   Feasible solution found.
   Objective value:                             0.1194859E+31
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              2
   Total solver iterations:                           163
-  Elapsed runtime seconds:                          0.23
+  Elapsed runtime seconds:                          0.10
  
 : ? ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  The point is not proven a local optimum: the objective's slopes times the columns' sizes stayed above 1e-6 of its own size there (no limit was set). It is kept as feasible.
+ 
   Feasible solution found.
   Objective value:                             0.4036357E+37
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.00
  
 : ? ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -104,6 +125,13 @@ QUIT
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
           4       1       0   FEASIBLE     6.916e+74   -1.000e+307
+ 
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  The point is not proven a local optimum: the objective's slopes times the columns' sizes stayed above 1e-6 of its own size there (no limit was set). It is kept as feasible.
  
   Feasible solution found.
   Objective value:                             0.6916324E+75
@@ -123,13 +151,20 @@ QUIT
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
         189       1       0   FEASIBLE    -1.307e+30   -1.000e+307
  
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  The point is not proven a local optimum: the objective's slopes times the columns' sizes stayed above 1e-6 of its own size there (no limit was set). It is kept as feasible.
+ 
   Feasible solution found.
   Objective value:                            -0.1306748E+31
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                           189
-  Elapsed runtime seconds:                          0.18
+  Elapsed runtime seconds:                          0.14
  
 : 
 === the same objectives without an upper bound: unbounded
