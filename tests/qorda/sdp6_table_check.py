@@ -18,8 +18,9 @@ at a point whose row 5.56 H11 - 272757 F11 = 0 read H11 = 0 beside F11 = 7.4e-15
 
 Integer LMIs: MIN f T + c'Z with T f I + R0 + sum Z_k R_k semidefinite (3 x 3, two-digit
 data), Z0 in 0..2 and two binaries, f from 1e-6 to 1e-3. Reference: enumeration of the
-12 whole points with numpy's least eigenvalue (f T = -lambda_min(R(Z))). One such search
-ended "Feasible" at its optimum with its gap open (its leaf's run off a row by 1.5e-7).
+12 whole points with numpy's least eigenvalue (f T = -lambda_min(R(Z))). The first is a
+generated case whose search ended "Feasible" at its optimum 0.3953599395690986 with its
+gap open (its leaf's run off a row by 1.5e-7).
 
 Each claim (status 0) must lie within 1e-7 of the reference (at 0, within 1e-9 of the
 objective's size), its printed bound never past it by more than 1e-12 of that size, each
@@ -223,7 +224,18 @@ def cantelli_faults(status, values):
 
 # ---- integer LMIs ----
 
-def lmi_case(rng):
+# A generated case whose search ended "Feasible" at its optimum (T in units of 2.13e-5).
+R21 = dict(r=[np.array(m) for m in (
+    [[0.65, -0.61, 0.93], [-0.61, 4.37, -1.17], [0.93, -1.17, 0.13]],
+    [[0.0, -0.57, -0.15], [-0.57, 1.3, 0.32], [-0.15, 0.32, 0.76]],
+    [[-0.91, 0.86, 0.12], [0.86, 2.62, -0.78], [0.12, -0.78, -2.4]],
+    [[0.88, -0.63, 0.92], [-0.63, 0.14, 0.42], [0.92, 0.42, 0.31]])],
+    c=np.array([0.35, -0.29, -0.18]), f=2.1341427958340655e-05)
+
+
+def lmi_case(rng, k):
+    if k == 0:
+        return R21
     mats = []
     for _ in range(4):
         a = np.round(rng.uniform(-1, 1, (3, 3)), 2)
@@ -308,7 +320,7 @@ def main():
             status, values = run(zolma, sos_model(case), folder)
             tally(f"SOS {k} p {case['p']} (status {status})", *sos_faults(case, status, values))
         for k in range(count):
-            case = lmi_case(rng)
+            case = lmi_case(rng, k)
             ref = lmi_reference(case)
             status, values = run(zolma, lmi_model(case), folder)
             tally(f"integer LMI {k} (f {case['f']:.3g}, reference {ref:.12e}, status {status})",
