@@ -24,7 +24,6 @@
 #include "sdp_eliminate.h"
 #include "sdp_equilibrate.h"
 #include "sdp_face.h"
-#include "sdp_face_hold.h"
 #include "sdp_farkas.h"
 #include "sdp_face_optimum.h"
 #include "sdp_landing.h"
@@ -679,13 +678,8 @@ void zeroAttained(Model& m, NlpOutcome& out) {
     solveSdpRelaxation(m, heldLo, heldUp, point);
   }
   const int spent = out.iterations + point.iterations;
-  // The face's point takes a claim's place only where it holds the rows to their
-  // rounding: the run on a face without an interior holds them to its tolerance (a Gram
-  // matrix's row missed by 1.9e-9 of 3, where the claim it replaced held them exactly).
-  const bool faceHeld = (point.rc == QORDA_OK || point.rc == QORDA_ERR_NUMERIC) && point.feasible &&
-                        point.x.size() == static_cast<size_t>(m.nVars) &&
-                        (!claim || rowsHeldToRounding(m, point.x, columnSizes(m, m.lower, m.upper)));
-  if (faceHeld) {
+  if ((point.rc == QORDA_OK || point.rc == QORDA_ERR_NUMERIC) && point.feasible &&
+      point.x.size() == static_cast<size_t>(m.nVars)) {
     const double bound = out.bound;
     pointAnswer(m, std::move(point.x), out);
     out.rc = QORDA_OK;
