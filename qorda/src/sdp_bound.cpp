@@ -20,6 +20,7 @@
 #include "sdp_bound_face.h"
 #include "sdp_bound_memo.h"
 #include "sdp_claim_bound.h"
+#include "sdp_cone_box.h"
 #include "sdp_build.h"
 #include "sdp_cone_part.h"
 #include "sdp_sizes.h"
@@ -91,7 +92,9 @@ void addSlope(const RowParts& r, const std::vector<double>& x, double scale, std
 }
 
 // The box the bound is taken over: the columns' bounds, each matrix's diagonal at least
-// 0, narrowed by the linear rows. False when the rows leave it empty.
+// 0, narrowed by the linear rows, and by them together with the cone where that bounds
+// a diagonal entry the rows alone leave open (sdp_cone_box.cpp). False when the rows
+// leave it empty.
 bool boundBox(const Model& m, std::vector<double>& lo, std::vector<double>& up) {
   PosdRow row;
   for (int i = 0; i < m.nCons; ++i) {
@@ -102,7 +105,8 @@ bool boundBox(const Model& m, std::vector<double>& lo, std::vector<double>& up) 
         if (up[j] >= 0.0) lo[j] = std::max(lo[j], 0.0);
       }
   }
-  return rowImpliedBox(m, lo, up);
+  if (!rowImpliedBox(m, lo, up)) return false;
+  return !coneBoundedDiagonals(m, lo, up) || rowImpliedBox(m, lo, up);
 }
 
 // The fall of the tangent along column j over [lo, up] for slope g: at most 0, -inf

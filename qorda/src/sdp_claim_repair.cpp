@@ -4,7 +4,9 @@
 // their miss. The point is put in its box, the linear rows among the columns outside the
 // matrices held (sdp_row_repair.cpp), each matrix entry tied to those columns takes its
 // row's value exactly, and a matrix left short of the cone by rounding is raised along a
-// diagonal entry (sdp_diagonal_raise.cpp); every row is checked again after.
+// diagonal entry (sdp_diagonal_raise.cpp), and a row still missed that reads a matrix
+// entry no other row reads is held by moving that entry (sdp_row_entry.cpp); every
+// row is checked again after.
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +15,7 @@
 #include "sdp_diagonal_raise.h"
 #include "sdp_face_completion.h"
 #include "sdp_polish.h"
+#include "sdp_row_entry.h"
 #include "sdp_row_repair.h"
 #include "sdp_sizes.h"
 
@@ -91,6 +94,7 @@ void repairClaimPoint(const Model& m, const std::vector<double>& lo, const std::
   settleTiedEntries(m, lo, up, x);
   completeOnFaces(m, lo, up, x);
   raiseMatrixDiagonals(m, lo, up, x, matrixHeldOwn, repairable);
+  if (rows) holdRowsOnEntries(m, lo, up, x);
 }
 
 bool wholePointHeld(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,

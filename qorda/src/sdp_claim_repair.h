@@ -18,7 +18,9 @@ bool withinColumnBox(const std::vector<double>& lo, const std::vector<double>& u
 // matrix set to the row's value exactly; each matrix completed onto the face its held
 // entries fix (completeOnFaces); then each matrix that misses its own diagonal's
 // test (matrixHeldOwn) by no more than rounding raised along a diagonal entry where it
-// can be (raiseMatrixDiagonals). Every row and matrix is the caller's to check again.
+// can be (raiseMatrixDiagonals); when rows, a row still missed held by moving a
+// matrix entry only it reads (holdRowsOnEntries). Every row and matrix is the
+// caller's to check again.
 void repairClaimPoint(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                       std::vector<double>& x, bool rows = true);
 

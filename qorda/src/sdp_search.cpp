@@ -35,6 +35,7 @@
 #include "sdp_whole_audit.h"
 #include "sdp_whole_face.h"
 #include "sdp_whole_miss.h"
+#include "sdp_whole_enum.h"
 #include "sdp_whole_relaxation.h"
 
 namespace qorda {
@@ -1058,7 +1059,9 @@ int solveSdpMip(Model& m, int& status) {
                              });
   // Relaxations that ran off have no optimum to settle the search by.
   const int settled = memory.ranOff ? searched : settleByWholeRelaxation(m, searched, status);
-  const int held = settleByHeldWholes(m, settled, status);
+  const int heldWholes = settleByHeldWholes(m, settled, status);
+  // A search still open over a few whole points is settled by each of them.
+  const int held = settleByWholePoints(m, heldWholes, status);
   // The point is moved onto its matrices' faces where it misses their cones, and its
   // infeasibility counts what miss remains, not its rows' alone.
   storeWholePointOnFace(m, status);

@@ -80,27 +80,6 @@ bool holdsOwn(const Model& m, const std::vector<double>& x) {
   return true;
 }
 
-// While one lives, the model's integer columns are held by their bounds at x's whole
-// values: the model the continuous solve then takes is the search's leaf at x.
-class IntegersHeldAt {
- public:
-  IntegersHeldAt(Model& m, const std::vector<double>& x) : m_(m), lower_(m.lower), upper_(m.upper) {
-    for (int j = 0; j < m.nVars; ++j)
-      if (isIntegerType(m.varType[static_cast<size_t>(j)]))
-        m.lower[static_cast<size_t>(j)] = m.upper[static_cast<size_t>(j)] = std::round(x[static_cast<size_t>(j)]);
-  }
-  ~IntegersHeldAt() {
-    m_.lower = std::move(lower_);
-    m_.upper = std::move(upper_);
-  }
-  IntegersHeldAt(const IntegersHeldAt&) = delete;
-  IntegersHeldAt& operator=(const IntegersHeldAt&) = delete;
-
- private:
-  Model& m_;
-  std::vector<double> lower_, upper_;
-};
-
 // The continuous solve's answer, its iterations counted to the search's.
 void solveCounted(Model& m, NlpOutcome& o) {
   const int before = m.progress.iterations;
@@ -157,6 +136,17 @@ void storeAnswer(Model& m, const std::vector<double>& x, int status, double boun
 }
 
 }  // namespace
+
+IntegersHeldAt::IntegersHeldAt(Model& m, const std::vector<double>& x) : m_(m), lower_(m.lower), upper_(m.upper) {
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[static_cast<size_t>(j)]))
+      m.lower[static_cast<size_t>(j)] = m.upper[static_cast<size_t>(j)] = std::round(x[static_cast<size_t>(j)]);
+}
+
+IntegersHeldAt::~IntegersHeldAt() {
+  m_.lower = std::move(lower_);
+  m_.upper = std::move(upper_);
+}
 
 bool wholePointHoldsOwn(const Model& m, const std::vector<double>& x) { return holdsOwn(m, x); }
 

@@ -15,6 +15,20 @@ namespace qorda {
 // (sdp_solve.cpp).
 void continuousSdpAnswer(Model& m, NlpOutcome& o);
 
+// While one lives, the model's integer columns are held by their bounds at x's whole
+// values: the model the continuous solve then takes is the search's leaf at x.
+class IntegersHeldAt {
+ public:
+  IntegersHeldAt(Model& m, const std::vector<double>& x);
+  ~IntegersHeldAt();
+  IntegersHeldAt(const IntegersHeldAt&) = delete;
+  IntegersHeldAt& operator=(const IntegersHeldAt&) = delete;
+
+ private:
+  Model& m_;
+  std::vector<double> lower_, upper_;
+};
+
 // Whether x holds the model in its own units: each row to 1e-7 of its own terms at x
 // (and its constant), each matrix to 1e-8 of its own diagonal (ownMatrixMiss), each
 // bound to 1e-9 of the column's size, each integer column whole to 1e-9.

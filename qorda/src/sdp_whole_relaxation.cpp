@@ -52,9 +52,20 @@ bool roundedToWhole(const Model& m, std::vector<double>& x) {
   return relativeViolation(m, x, sizes) <= kPointShare;
 }
 
+
+// The model's box with its integer columns held at x's whole values.
+void heldAt(const Model& m, const std::vector<double>& x, std::vector<double>& lo, std::vector<double>& up) {
+  lo = m.lower;
+  up = m.upper;
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j])) lo[j] = up[j] = x[j];
+}
+
+}  // namespace
+
 // x stored as the search's solution with status; an optimum also with the relaxation's
 // bound (minimising sense) as its bound, a point without a proof with the search's.
-void storePoint(Model& m, const std::vector<double>& x, double value, int status, double bound) {
+void storeWholePoint(Model& m, const std::vector<double>& x, double value, int status, double bound) {
   Solution& sol = m.sol;
   sol.mipStatus = status;
   sol.haveMip = true;
@@ -67,16 +78,6 @@ void storePoint(Model& m, const std::vector<double>& x, double value, int status
   sol.mipBound = m.objSense * bound;
   m.progress.bound = sol.mipBound;
 }
-
-// The model's box with its integer columns held at x's whole values.
-void heldAt(const Model& m, const std::vector<double>& x, std::vector<double>& lo, std::vector<double>& up) {
-  lo = m.lower;
-  up = m.upper;
-  for (int j = 0; j < m.nVars; ++j)
-    if (isIntegerType(m.varType[j])) lo[j] = up[j] = x[j];
-}
-
-}  // namespace
 
 int settleByHeldWholes(Model& m, int rc, int& status) {
   Solution& sol = m.sol;
@@ -97,12 +98,12 @@ int settleByHeldWholes(Model& m, int rc, int& status) {
   const double held = m.objSense * objectiveAt(m.objective, o.x);
   if (!(held <= value)) return rc;
   if (!wholeClaimCloses(m, o.x, held, bound)) {
-    storePoint(m, o.x, m.objSense * held, QORDA_STATUS_FEASIBLE, 0.0);
+    storeWholePoint(m, o.x, m.objSense * held, QORDA_STATUS_FEASIBLE, 0.0);
     sol.mipBound = m.objSense * bound;
     m.progress.bound = sol.mipBound;
     return rc;
   }
-  storePoint(m, o.x, m.objSense * held, QORDA_STATUS_OPTIMAL, bound);
+  storeWholePoint(m, o.x, m.objSense * held, QORDA_STATUS_OPTIMAL, bound);
   status = QORDA_STATUS_OPTIMAL;
   return QORDA_OK;
 }
@@ -121,7 +122,7 @@ int settleByWholeRelaxation(Model& m, int rc, int& status) {
   const double value = objectiveAt(m.objective, o.x);
   if (held && o.rc == QORDA_OK && o.status == QORDA_STATUS_OPTIMAL &&
       wholeClaimCloses(m, o.x, m.objSense * value, o.bound)) {
-    storePoint(m, o.x, value, QORDA_STATUS_OPTIMAL, o.bound);
+    storeWholePoint(m, o.x, value, QORDA_STATUS_OPTIMAL, o.bound);
     status = QORDA_STATUS_OPTIMAL;
     return QORDA_OK;
   }
@@ -129,7 +130,7 @@ int settleByWholeRelaxation(Model& m, int rc, int& status) {
   // search's nodes keep their last run's point, the model's solve the best of its runs.
   if (rc == QORDA_OK && status == QORDA_STATUS_FEASIBLE && m.sol.haveMip &&
       m.objSense * value < m.objSense * m.sol.mipObjective)
-    storePoint(m, o.x, value, QORDA_STATUS_FEASIBLE, 0.0);
+    storeWholePoint(m, o.x, value, QORDA_STATUS_FEASIBLE, 0.0);
   return rc;
 }
 

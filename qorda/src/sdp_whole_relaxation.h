@@ -4,6 +4,8 @@
 #ifndef QORDA_SDP_WHOLE_RELAXATION_H
 #define QORDA_SDP_WHOLE_RELAXATION_H
 
+#include <vector>
+
 #include "store.h"
 
 namespace qorda {
@@ -31,6 +33,10 @@ int settleByWholeRelaxation(Model& m, int rc, int& status);
 // their own runs' points, which may lie 7e-8 short of what the held run reaches. rc is
 // returned otherwise.
 int settleByHeldWholes(Model& m, int rc, int& status);
+
+// x stored as the search's solution with status and its objective's value (model sense);
+// an optimum also with bound (minimising sense) as its bound.
+void storeWholePoint(Model& m, const std::vector<double>& x, double value, int status, double bound);
 
 }  // namespace qorda
 
