@@ -823,6 +823,54 @@ them), the quadratic read-back a row at a time (no page moved once the lists go 
 solve), MADV_RANDOM on the libraries' text (fault-around stays: no change), glibc's
 mmap and trim thresholds (main sets its own: no change), the heap without 2 MB pages
 (-2 to -3 MiB, twice the CPU).
+
+Session 48, time (main at 0bb4a3bd against this branch). The machine ran at load 28 to
+43 on 8 cores from other helpers' builds and tests, so the CPU seconds of one run moved
+by half and the ratios below say little; callgrind's instruction counts of the whole
+process (load-free; SCOTCH's ordering within MUMPS moves by up to 0.3 G between runs of
+one binary on the smoothing, whose generation and load, 668 M -> 504 M, do not) are
+the figure here:
+  model (seed)           main        after       change
+  portfolio 400 (1)      3.923 G     3.434 G     -12.5%
+  portfolio 400 (29)     3.773 G     3.284 G     -13.0%
+  portfolio 500 (7)      5.995 G     5.231 G     -12.7%
+  smoothing 20000 (1)    2.623 G     2.393 G     -8.8%
+The script's three runs each with cvxopt (seeds 1, 7, 11, 29, 67, core 7, load 30 to 36;
+CPU = user + system seconds, medians; ratios zolma / cvxopt, main -> after):
+  model               seed 1        seed 7        seed 11       seed 29       seed 67
+  portfolio 400       1.41 -> 1.35  1.23 -> 1.64  1.29 -> 1.11  1.37 -> 1.33  1.34 -> 1.23
+  portfolio 500       1.19 -> 0.87  1.20 -> 1.25  1.26 -> 1.19  1.19 -> 1.24  1.04 -> 1.26
+  smoothing 20000     1.25 -> 1.46  1.44 -> 1.28  1.22 -> 1.07  1.29 -> 1.16  1.22 -> 1.46
+Seven runs of each side alternately on one core (load 41 to 43; CPU ms, min / median):
+portfolio 400 seed 1 main 549 / 719, after 547 / 603, cvxopt 546 / 637; portfolio 500
+seed 7 main 809 / 1017, after 705 / 1040, cvxopt 770 / 841; smoothing seed 1 main 471 /
+647, after 475 / 579, cvxopt 603 / 707. Every objective and every printed line of the
+full solution reports (PRECIS 16, SOLUTION, GEN) of portfolios 30 and 400, entropy 2000
+and 20000, smoothing 2000 and 20000, lsq 40x300 and pownorm 200 the same before and
+after; memory unchanged (GNU time's peaks within 0.2 MB). Changes: the library's
+analysis of a list runs its stack in place (each operation leaves its result in its
+first operand's slot; a slot above the top keeps its room), where the operands of each
+of a dense x'Vx's terms were moved through a list of their own and a spare pool, 13
+moves of a polynomial and an allocation a term: the portfolio 400's analysis 484 M ->
+195 M instructions; a chain of number-times-two-column terms written word after word
+(marks only between terms, as the generator brackets a sum) is read by stepping over
+each term's words, where each of the compile's readings walked every word through the
+stack discipline: the five compiles of the portfolio 400's objective 233 M -> 80 M; the
+list's value as written (the local solve's two checks of its point) takes sums and
+products without evalOp's dispatch: 157 M -> 104 M. What the time is made of (perf,
+dwarf stacks, portfolio 400 after): the kernel's zeroing of fresh pages 8 to 24% of the
+samples depending on the machine's state (the heap's high-water mark: reserving the
+analysis's 160,000 terms at once instead of doubling moved the peak by +-2 MB and saved
+nothing, the pages freed by the doubling are reused later), Ipopt with MUMPS 17%, the
+front end's scalarizing, compile and structural analysis 28% (a third of it fresh
+pages), the polish's two 402-column symmetric indefinite factors and the bound's
+pivoted Cholesky on the reference LAPACK 5 to 8% (a whole process on OpenBLAS took some 10%
+less CPU on the portfolio 500), storing the results of the 250,000 fixed members of V
+3.6% (a read of each member's value in variable order, a cache miss each), the dynamic
+loader 5%. On the smoothing, SCOTCH's ordering within MUMPS (twice: the least-squares
+start's system and the Newton system) is about a third of the instructions; AMD or
+AMF ordering there took 1.5 times the instructions. Not reached: the ratio 1.0 with
+margin on the portfolios and the smoothing at this load.
 """
 import argparse
 import json

@@ -67,16 +67,16 @@ void append(Poly& dst, const Poly& src, double factor) {
   dst.nonlinear = dst.nonlinear || src.nonlinear;
 }
 
-// a + sign * b, taking the larger operand's storage; the smaller one keeps its
-// own for the caller to reuse.
-Poly add(Poly& a, Poly& b, double sign) {
+// a += sign * b into the larger operand's storage, which a then holds (b keeps the
+// other's for its slot to reuse).
+void addInto(Poly& a, Poly& b, double sign) {
   if (a.size() >= b.size()) {
     append(a, b, sign);
-    return std::move(a);
+    return;
   }
   if (sign < 0) scaleBy(b, -1.0);
   append(b, a, 1.0);
-  return std::move(b);
+  std::swap(a, b);
 }
 
 void collectColumns(const Poly& p, std::vector<int>& cols) {
@@ -91,10 +91,10 @@ void collectColumns(const Poly& p, std::vector<int>& cols) {
 // A general nonlinear function of the given operands. Its columns are kept once
 // each: a square copies its operand, so repeated squares (x^2^2^2...) would
 // otherwise double the list at every level.
-Poly nonlinearOf(const std::vector<Poly>& args) {
+Poly nonlinearOf(const Poly* args, size_t n) {
   Poly r;
   r.nonlinear = true;
-  for (const Poly& p : args) collectColumns(p, r.nl);
+  for (size_t k = 0; k < n; ++k) collectColumns(args[k], r.nl);
   std::sort(r.nl.begin(), r.nl.end());
   r.nl.erase(std::unique(r.nl.begin(), r.nl.end()), r.nl.end());
   return r;
@@ -140,18 +140,36 @@ void addScaled(Poly& r, const std::vector<std::pair<int, double>>& lin, double s
   }
 }
 
-Poly multiply(Poly a, Poly b, DroppedZeros& zeros) {
+// Empties p, keeping its vectors' room.
+void clearPoly(Poly& p) {
+  p.c = 0.0;
+  p.scale = 1.0;
+  p.lin.clear();
+  p.quad.clear();
+  p.nl.clear();
+  p.nonlinear = false;
+}
+
+// a *= b (b is left with storage to reuse); the product of two linear forms is formed in
+// scratch, whose room is kept from product to product (a fresh polynomial for each of a
+// dense x'Vx's 160,000 products took an allocation each).
+void multiplyInto(Poly& a, Poly& b, DroppedZeros& zeros, Poly& scratch) {
   if (a.isConst()) {
     scaleBy(b, a.c);
-    return b;
+    std::swap(a, b);
+    return;
   }
   if (b.isConst()) {
     scaleBy(a, b.c);
-    return a;
+    return;
   }
-  if (a.nonlinear || b.nonlinear || !a.quad.empty() || !b.quad.empty())
-    return nonlinearOf({a, b});
-  Poly r;
+  if (a.nonlinear || b.nonlinear || !a.quad.empty() || !b.quad.empty()) {
+    const Poly both[2] = {std::move(a), std::move(b)};
+    a = nonlinearOf(both, 2);
+    return;
+  }
+  Poly& r = scratch;
+  clearPoly(r);
   r.c = a.c * b.c;
   r.quad.reserve(a.lin.size() * b.lin.size());
   addScaled(r, a.lin, a.scale, b.c, zeros);
@@ -159,7 +177,7 @@ Poly multiply(Poly a, Poly b, DroppedZeros& zeros) {
   for (const auto& [i, u] : a.lin)
     for (const auto& [j, v] : b.lin)
       r.quad.push_back({std::min(i, j), std::max(i, j), u * a.scale * v * b.scale});
-  return r;
+  std::swap(a, r);
 }
 
 // Value of a function of constant arguments, when this analysis knows it; a domain
@@ -172,21 +190,26 @@ std::optional<double> evalConst(int code, const std::vector<double>& x) {
   return r;
 }
 
-Poly power(Poly a, const Poly& e, DroppedZeros& zeros) {
-  if (!e.isConst()) return nonlinearOf({a, e});
-  if (a.isConst()) return constant(*evalConst(OP_POWER, {a.c, e.c}));
-  if (e.c == 0.0) return constant(1.0);
-  if (e.c == 1.0) return a;
-  if (e.c == 2.0) {
-    Poly copy = a;
-    return multiply(std::move(a), std::move(copy), zeros);
+// a = a ^ e (e's storage is reused for a copy of a when e is 2).
+void power(Poly& a, Poly& e, DroppedZeros& zeros, Poly& scratch) {
+  if (!e.isConst() || (!a.isConst() && e.c != 0.0 && e.c != 1.0 && e.c != 2.0)) {
+    const Poly both[2] = {std::move(a), std::move(e)};
+    a = nonlinearOf(both, 2);
+  } else if (a.isConst()) {
+    a = constant(*evalConst(OP_POWER, {a.c, e.c}));
+  } else if (e.c == 0.0) {
+    a = constant(1.0);
+  } else if (e.c == 2.0) {
+    e = a;
+    multiplyInto(a, e, zeros, scratch);
   }
-  return nonlinearOf({a, e});
 }
 
-// Runs lists one after another. The stack, the argument list and the operands
-// that a sum has copied out keep their storage from row to row, so that a long
-// linear row costs no allocation per term.
+// Runs lists one after another. The stack is a row of slots used in place: an
+// operation leaves its result in its first operand's slot, and a slot above the top
+// keeps its vectors' room for the next operand, so that a long row costs no allocation
+// per term and no operand is moved in or out (popping the operands of each of a dense
+// x'Vx's 160,000 terms into a list of their own moved 13 polynomials a term).
 class Runner {
  public:
   Runner(const std::vector<double>& numbers, int nVars, DroppedZeros& zeros)
@@ -198,52 +221,32 @@ class Runner {
   DroppedZeros& zeros() { return zeros_; }
 
   int run(const int* code, int length, Poly& result) {
-    for (Poly& p : stack_) recycle(p);
-    stack_.clear();
+    top_ = 0;
     for (int ip = 0; ip < length; ++ip) {
       int rc = step(code, length, ip);
       if (rc != QORDA_OK) return rc;
     }
-    if (stack_.size() > 1) return QORDA_ERR_BAD_INSTRUCTION;
-    result = stack_.empty() ? constant(0.0) : std::move(stack_.back());
-    stack_.clear();
+    if (top_ > 1) return QORDA_ERR_BAD_INSTRUCTION;
+    result = top_ == 0 ? constant(0.0) : std::move(stack_[0]);
+    top_ = 0;
     return QORDA_OK;
   }
 
  private:
-  static constexpr size_t kSpareLimit = 64;
   const std::vector<double>& numbers_;
   int nVars_;
-  std::vector<Poly> stack_;
-  std::vector<Poly> args_;
-  std::vector<Poly> spare_;  // emptied polynomials whose vectors keep their capacity
+  std::vector<Poly> stack_;  // slots 0..top_-1 in use
+  size_t top_ = 0;
+  Poly scratch_;  // room for a product's terms
+  Poly copy_;     // room for the copy a square multiplies by
   DroppedZeros& zeros_;
 
-  // Keeps p's storage for a later operand (a moved-from p has none to keep).
-  void recycle(Poly& p) {
-    if (spare_.size() >= kSpareLimit || (p.lin.capacity() == 0 && p.quad.capacity() == 0)) return;
-    p.c = 0.0;
-    p.scale = 1.0;
-    p.lin.clear();
-    p.quad.clear();
-    p.nl.clear();
-    p.nonlinear = false;
-    spare_.push_back(std::move(p));
-  }
-
-  Poly fresh() {
-    if (spare_.empty()) return Poly{};
-    Poly p = std::move(spare_.back());
-    spare_.pop_back();
+  // A cleared slot on top of the stack.
+  Poly& push() {
+    if (top_ == stack_.size()) stack_.emplace_back();
+    Poly& p = stack_[top_++];
+    clearPoly(p);
     return p;
-  }
-
-  bool pop(int n, std::vector<Poly>& args) {
-    if (n < 0 || static_cast<size_t>(n) > stack_.size()) return false;
-    args.clear();
-    for (auto it = stack_.end() - n; it != stack_.end(); ++it) args.push_back(std::move(*it));
-    stack_.resize(stack_.size() - n);
-    return true;
   }
 
   int operand(const int* code, int length, int& ip, int& value) {
@@ -261,21 +264,17 @@ class Runner {
       case OP_PUSHNUM:
         if (operand(code, length, ip, arg) || arg < 0 || arg >= static_cast<int>(numbers_.size()))
           return QORDA_ERR_BAD_INSTRUCTION;
-        stack_.push_back(constant(numbers_[arg]));
+        push().c = numbers_[arg];
         return QORDA_OK;
       case OP_PUSHVAR: {
         if (operand(code, length, ip, arg) || arg < 0 || arg >= nVars_)
           return QORDA_ERR_BAD_INSTRUCTION;
-        Poly p = fresh();
-        p.lin.emplace_back(arg, 1.0);
-        stack_.push_back(std::move(p));
+        push().lin.emplace_back(arg, 1.0);
         return QORDA_OK;
       }
       case OP_PUSHRNDV: {
         if (operand(code, length, ip, arg)) return QORDA_ERR_BAD_INSTRUCTION;
-        Poly p;
-        p.nonlinear = true;
-        stack_.push_back(std::move(p));
+        push().nonlinear = true;
         return QORDA_OK;
       }
       case OP_POSD: return posd(code, length, ip);
@@ -296,7 +295,7 @@ class Runner {
       p.nl.push_back(col);
     }
     ip += 2 + 3 * m;
-    stack_.push_back(std::move(p));
+    push() = std::move(p);
     return QORDA_OK;
   }
 
@@ -304,48 +303,60 @@ class Runner {
     int n = arityOf(op);
     if (n == kArityUnsupported) return QORDA_ERR_BAD_INSTRUCTION;
     if (n == kArityOperand && operand(code, length, ip, n)) return QORDA_ERR_BAD_INSTRUCTION;
-    if (!pop(n, args_)) return QORDA_ERR_BAD_INSTRUCTION;
-    Poly r = combine(op, args_);
-    for (Poly& p : args_) recycle(p);
-    if (!std::isfinite(r.c)) return QORDA_ERR_NUMERIC;
-    stack_.push_back(std::move(r));
+    if (n < 0 || static_cast<size_t>(n) > top_) return QORDA_ERR_BAD_INSTRUCTION;
+    const size_t base = top_ - static_cast<size_t>(n);
+    if (n == 0) push();  // the slot of a function of no operands
+    combine(op, stack_.data() + base, static_cast<size_t>(n));
+    top_ = base + 1;
+    if (!std::isfinite(stack_[base].c)) return QORDA_ERR_NUMERIC;
     return QORDA_OK;
   }
 
-  // Arithmetic on constants that has no finite value (x/0, sqrt(-1), ln 0) gives a
-  // constant that is not finite, which the caller reports as a numerical error.
-  Poly combine(int op, std::vector<Poly>& a) {
+  // The result of op on the n operands at a, left in a[0] (the slot of a function of no
+  // operands when n is 0). Arithmetic on constants that has no finite value (x/0,
+  // sqrt(-1), ln 0) gives a constant that is not finite, which the caller reports as a
+  // numerical error.
+  void combine(int op, Poly* a, size_t n) {
     switch (op) {
-      case OP_PLUS: return add(a[0], a[1], 1.0);
-      case OP_MINUS: return add(a[0], a[1], -1.0);
-      case OP_MULTIPLY: return multiply(std::move(a[0]), std::move(a[1]), zeros_);
+      case OP_PLUS: addInto(a[0], a[1], 1.0); return;
+      case OP_MINUS: addInto(a[0], a[1], -1.0); return;
+      case OP_MULTIPLY: multiplyInto(a[0], a[1], zeros_, scratch_); return;
       case OP_DIVIDE:
         if (a[1].isConst() && a[0].isConst())
-          return constant(*evalConst(OP_DIVIDE, {a[0].c, a[1].c}));
-        if (a[1].isConst() && a[1].c == 0.0) return constant(NAN);
-        if (a[1].isConst()) {
+          a[0] = constant(*evalConst(OP_DIVIDE, {a[0].c, a[1].c}));
+        else if (a[1].isConst() && a[1].c == 0.0)
+          a[0] = constant(NAN);
+        else if (a[1].isConst())
           scaleBy(a[0], a[1].c, true);
-          return std::move(a[0]);
-        }
-        return nonlinearOf(a);
-      case OP_POWER: return power(std::move(a[0]), a[1], zeros_);
-      case OP_SQR: {
-        Poly copy = a[0];
-        return multiply(std::move(a[0]), std::move(copy), zeros_);
-      }
-      case OP_NEGATE: scaleBy(a[0], -1.0); return std::move(a[0]);
-      case OP_POSATE: return std::move(a[0]);
+        else
+          a[0] = nonlinearOf(a, n);
+        return;
+      case OP_POWER: power(a[0], a[1], zeros_, scratch_); return;
+      case OP_SQR:
+        copy_ = a[0];
+        multiplyInto(a[0], copy_, zeros_, scratch_);
+        return;
+      case OP_NEGATE: scaleBy(a[0], -1.0); return;
+      case OP_POSATE: return;
       case OP_IF:
-        if (a[0].isConst()) return std::move(a[0].c != 0.0 ? a[1] : a[2]);
-        return nonlinearOf(a);
+        if (a[0].isConst()) {
+          Poly& taken = a[0].c != 0.0 ? a[1] : a[2];
+          std::swap(a[0], taken);
+        } else {
+          a[0] = nonlinearOf(a, n);
+        }
+        return;
       default: break;
     }
-    if (op != OP_USER && std::all_of(a.begin(), a.end(), [](const Poly& p) { return p.isConst(); })) {
+    if (op != OP_USER && std::all_of(a, a + n, [](const Poly& p) { return p.isConst(); })) {
       std::vector<double> x;
-      for (const Poly& p : a) x.push_back(p.c);
-      if (std::optional<double> v = evalConst(op, x)) return constant(*v);
+      for (size_t k = 0; k < n; ++k) x.push_back(a[k].c);
+      if (std::optional<double> v = evalConst(op, x)) {
+        a[0] = constant(*v);
+        return;
+      }
     }
-    return nonlinearOf(a);
+    a[0] = nonlinearOf(a, n);
   }
 };
 

@@ -77,6 +77,55 @@ bool readPairs(const int* code, int length, const std::vector<double>& numbers, 
   return walkList(code, length, leaf, apply) == 0 && step == Step::kNumber && !first;
 }
 
+// Reads code as such a chain written plainly, calling term as readPairs does: an
+// optional lone number, then each term's words in a row (PUSHNUM k PUSHVAR a MULTIPLY
+// PUSHVAR b MULTIPLY), every term after the first (each one after a lone number) with
+// its PLUS or MINUS next, marks and empty words only between them. False, perhaps
+// after some terms, for any other list (readPairs then reads it). Stepping over a
+// term's words at once spares the stack discipline's walk of every word, three
+// readings a compile: a tenth of a dense 400-column portfolio's solve, whose objective
+// is compiled five times.
+template <class Term>
+bool readPlainPairs(const int* code, int length, size_t numberCount, Term&& term) {
+  const auto number = [numberCount](int k) { return k >= 0 && static_cast<size_t>(k) < numberCount; };
+  const auto skip = [code, length](int ip) {
+    while (ip < length && (code[ip] == OP_NOOP || code[ip] == OP_MARK)) ip += code[ip] == OP_MARK ? 2 : 1;
+    return ip;
+  };
+  int ip = skip(0);
+  bool first = true, any = false;
+  if (ip + 1 < length && code[ip] == OP_PUSHNUM) {
+    const int next = skip(ip + 2);
+    if (next < length && code[next] == OP_PUSHNUM) {  // a lone number, then the terms
+      if (!number(code[ip + 1])) return false;
+      term(code[ip + 1], -1, -1, false);
+      first = false;
+      ip = next;
+    }
+  }
+  while (ip < length) {
+    const int words = first ? 8 : 9;
+    if (length - ip < words) return false;
+    const int* c = code + ip;
+    if (c[0] != OP_PUSHNUM || !number(c[1]) || c[2] != OP_PUSHVAR || c[3] < 0 || c[4] != OP_MULTIPLY ||
+        c[5] != OP_PUSHVAR || c[6] < 0 || c[7] != OP_MULTIPLY)
+      return false;
+    if (!first && c[8] != OP_PLUS && c[8] != OP_MINUS) return false;
+    term(c[1], c[3], c[6], !first && c[8] == OP_MINUS);
+    ip = skip(ip + words);
+    first = false;
+    any = true;
+  }
+  return any;
+}
+
+// readPairs, by readPlainPairs where that took the list (plain).
+template <class Term>
+bool readPairsOf(const int* code, int length, const std::vector<double>& numbers, bool plain, Term&& term) {
+  if (plain) return readPlainPairs(code, length, numbers.size(), term);
+  return readPairs(code, length, numbers, term);
+}
+
 }  // namespace
 
 void Tape::releasePairs() {
@@ -97,7 +146,8 @@ bool Tape::compilePairs(const int* code, int length, const std::vector<double>& 
   // ... in order: then they are read in place instead of copied.
   long first = -1;
   bool run = true;
-  const bool shaped = readPairs(code, length, numbers, [&](int k, int a, int b, bool minus) {
+  const bool plain = readPlainPairs(code, length, numbers.size(), [](int, int, int, bool) {});
+  const bool shaped = readPairsOf(code, length, numbers, plain, [&](int k, int a, int b, bool minus) {
     if (a < 0) return;
     if (first < 0) first = k;
     run = run && !minus && k == first + static_cast<long>(terms);
@@ -109,7 +159,7 @@ bool Tape::compilePairs(const int* code, int length, const std::vector<double>& 
   // few times the leaves (as for leaves); a sparse range is left to them.
   if (!shaped || terms == 0 || range > 8 * terms + 1024) return false;
   std::vector<int> place(range, -1);
-  readPairs(code, length, numbers, [&](int, int a, int b, bool) {
+  readPairsOf(code, length, numbers, plain, [&](int, int a, int b, bool) {
     if (a >= 0) place[static_cast<size_t>(a)] = place[static_cast<size_t>(b)] = 0;
   });
   size_t count = 0;
@@ -122,7 +172,7 @@ bool Tape::compilePairs(const int* code, int length, const std::vector<double>& 
   if (run) pairRun_ = numbers.data() + first;
   if (!pairRun_) pairNum_.reserve(terms);
   pairCols_.reserve(terms);
-  readPairs(code, length, numbers, [&](int k, int a, int b, bool minus) {
+  readPairsOf(code, length, numbers, plain, [&](int k, int a, int b, bool minus) {
     const double v = numbers[static_cast<size_t>(k)];
     if (a < 0) {
       pairLead_ = v;

@@ -309,9 +309,17 @@ int evaluateListAsWritten(const int* code, int length, const std::vector<double>
   auto apply = [&](int op, int n) {
     const size_t first = stack.size() - static_cast<size_t>(n);
     double r = 0.0;
-    if (int rc = evalOp(op, stack.data() + first, n, r, user)) return rc;
-    stack.resize(first);
-    stack.push_back(r);
+    if (n == 2 && (op == OP_PLUS || op == OP_MINUS || op == OP_MULTIPLY)) {
+      // evalOp's arithmetic and its test for a value, without its dispatch: sums and
+      // products are most of a long list's words (a dense x'Vx's million).
+      const double a = stack[first], b = stack[first + 1];
+      r = op == OP_PLUS ? a + b : op == OP_MINUS ? a - b : a * b;
+      if (!std::isfinite(r)) return static_cast<int>(QORDA_ERR_NUMERIC);
+    } else if (int rc = evalOp(op, stack.data() + first, n, r, user)) {
+      return rc;
+    }
+    stack.resize(first + 1);
+    stack[first] = r;
     return 0;
   };
   if (int rc = walkList(code, length, push, apply)) return rc;

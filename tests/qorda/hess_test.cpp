@@ -271,6 +271,13 @@ TEST(HessTest, ChainOfProductsMatchesItsNodes) {
       // every term added, its numbers one after another (read where they lie)
       {"0.5 x0 * x1 * -0.25 x1 * x2 * + 0 x2 * x2 * + -0 x0 * x3 * + 3 x3 * x0 * +", true},
       {"0 0.5 x0 * x1 * + 1e308 x1 * x2 * + 2 x2 * x2 * +", true},
+      // marks and empty words between the terms (as the generator brackets a sum), or
+      // within one (read word by word), a lone number before one term or after them
+      {"#1070:-101 0 0.5 x0 * x1 * + #1000 -0.25 x1 * x2 * - #1070:-200", true},
+      {"#1000 1.7 x2 * x0 * #1070", true},
+      {"0.5 x0 * #1070:-7 x1 * -0.25 x1 * x2 * -", true},
+      {"0 #1070:-3 -2 x1 * x1 * -", true},
+      {"2 x0 * x1 * 3 -", true},
   };
   const std::vector<std::vector<double>> points = {
       {0.7, -1.3, 2.0, 0.5, 0.1, 0.0},
