@@ -63,7 +63,9 @@ bool levelRowOf(const Model& m, const std::vector<double>& lo, const std::vector
   const RowParts& row = m.rows[static_cast<std::size_t>(i)];
   const char type = m.rowType[static_cast<std::size_t>(i)];
   const double a = linearCoefficient(row, j);
-  if (row.linear() || (type != 'L' && type != 'G') || !(a != 0.0) || !std::isfinite(a)) return false;
+  // The row must read other columns beneath its nonlinear part: a level over numbers
+  // alone (T >= @USER( 7) + 5) has nothing to minimise.
+  if (row.nlCols.empty() || (type != 'L' && type != 'G') || !(a != 0.0) || !std::isfinite(a)) return false;
   // T wanted small needs a row bounding it below (a T <= -g with a < 0, or >= with
   // a > 0) and no upper bound; wanted large, the mirror.
   const bool small = m.objSense * obj.coefs[0] > 0.0;
@@ -108,7 +110,10 @@ bool levelValue(const Model& m, const LevelRow& level, const std::vector<double>
   if (evaluateList(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, at.data(), userOf(m), g) != 0 ||
       !std::isfinite(g))
     return false;
-  t = std::clamp(-g / level.coef, lo[j], up[j]);
+  // Bounds at the library's infinity or beyond are none: a row of 1e34 puts T past it.
+  t = -g / level.coef;
+  if (lo[j] > -kInf) t = std::max(t, lo[j]);
+  if (up[j] < kInf) t = std::min(t, up[j]);
   return std::isfinite(t);
 }
 

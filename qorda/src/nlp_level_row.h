@@ -23,9 +23,9 @@ struct LevelRow {
 
 // Whether m within [lo, up] is such a model: the objective is c T alone; T is a
 // continuous column in no other row, read linearly by row i (a '<=' or '>=' row that
-// is not linear), which bounds T on the side the objective pushes it to, while T's box
-// is open on the other side, so that every x meets the row with T large (or small)
-// enough.
+// reads other columns beneath a nonlinear function), which bounds T on the side the
+// objective pushes it to, while T's box is open on the other side, so that every x
+// meets the row with T large (or small) enough.
 QORDA_INTERNAL bool levelRowOf(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                                LevelRow& level);
 
