@@ -16,6 +16,7 @@
 #include "eval_written.h"
 #include "module_load.h"
 #include "nlp_dependent.h"
+#include "nlp_level_row.h"
 #include "nlp_domain_start.h"
 #include "nlp_module.h"
 #include "nlp.h"
@@ -269,10 +270,9 @@ bool callerIterationLimit(const Model& m) {
   return paramInt(m, QORDA_PAR_NLP_ITERLIM, -1) >= 0 || paramInt(m, QORDA_PAR_LP_ITERLIM, -1) >= 0;
 }
 
-}  // namespace
-
-void solveLocal(Model& m, const std::vector<double>& boxLo, const std::vector<double>& boxUp,
-                const std::vector<double>& x0, bool proven, NlpOutcome& out) {
+// One local solve of the model as it stands (solveLocal less the level row).
+void solveAsWritten(Model& m, const std::vector<double>& boxLo, const std::vector<double>& boxUp,
+                    const std::vector<double>& x0, bool proven, NlpOutcome& out) {
   const LoadedModule<NlpModule>& lm = nlpModule();
   if (lm.table) {
     std::vector<double> lo = boxLo, up = boxUp;
@@ -322,6 +322,70 @@ void solveLocal(Model& m, const std::vector<double>& boxLo, const std::vector<do
   out = NlpOutcome{};
   out.rc = QORDA_ERR_NOT_SUPPORTED;
   logUnloaded(m, "nonlinear solver", kNlpModuleFile, lm.error);
+}
+
+// The point of a run on the level row's value taken to the model: T at the value that
+// meets the row, the rest as the run left it. False where the run left no point or the
+// row has no value there.
+bool levelPoint(const Model& m, const LevelRow& level, const NlpOutcome& inner, const std::vector<double>& lo,
+                const std::vector<double>& up, std::vector<double>& x) {
+  if (inner.x.size() < static_cast<std::size_t>(m.nVars)) return false;
+  x = inner.x;
+  double t = 0.0;
+  if (!levelValue(m, level, x, lo, up, t)) return false;
+  x[static_cast<std::size_t>(level.col)] = t;
+  return true;
+}
+
+// The level run's point as the outcome when the model's own run from it ended with no
+// point holding the rows: a point, claimed as nothing, measured in the model's units.
+void levelOutcome(const Model& m, const NlpOutcome& inner, std::vector<double> x, NlpOutcome& out) {
+  NlpOutcome o;
+  o.rc = inner.rc;
+  o.iterations = out.iterations;
+  rowSlacks(m, x, o.slack, o.infeas);
+  double value = 0.0;
+  if (evaluateList(m.code.data() + m.objBegin, m.objLength, m.numbers, x.data(), userOf(m), value) != 0) return;
+  o.objective = value;
+  o.feasible = o.infeas <= 1e-6 * std::max(1.0, std::fabs(value));
+  if (!o.feasible) return;
+  o.status = QORDA_STATUS_FEASIBLE;
+  o.x = std::move(x);
+  o.y.assign(static_cast<std::size_t>(m.nCons), 0.0);
+  o.d.assign(static_cast<std::size_t>(m.nVars), 0.0);
+  out = std::move(o);
+}
+
+}  // namespace
+
+void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                const std::vector<double>& x0, bool proven, NlpOutcome& out) {
+  LevelRow level;
+  if (!levelRowOf(m, lo, up, level)) {
+    solveAsWritten(m, lo, up, x0, proven, out);
+    return;
+  }
+  // The row's value minimised over the other columns, T held (at 0: it only shifts
+  // the row's value), then the model itself from there with T meeting the row.
+  NlpOutcome inner;
+  {
+    std::vector<double> l = lo, u = up;
+    const auto j = static_cast<std::size_t>(level.col);
+    l[j] = u[j] = 0.0;
+    std::vector<double> start = x0;
+    if (start.size() > j) start[j] = 0.0;
+    LevelRowAsObjective asObjective(m, level);
+    solveAsWritten(m, l, u, start, proven, inner);
+  }
+  std::vector<double> x;
+  if (inner.rc == QORDA_ERR_INTERRUPTED || !levelPoint(m, level, inner, lo, up, x)) {
+    solveAsWritten(m, lo, up, x0, proven, out);
+    out.iterations += inner.iterations;
+    return;
+  }
+  solveAsWritten(m, lo, up, x, proven, out);
+  out.iterations += inner.iterations;
+  if (out.rc != QORDA_ERR_INTERRUPTED && !out.feasible) levelOutcome(m, inner, std::move(x), out);
 }
 
 }  // namespace qorda

@@ -14,9 +14,12 @@
 #include <map>
 #include <vector>
 
+#include "gop.h"
+#include "gop_expr.h"
 #include "nlp.h"
 #include "nlp_empty_proof.h"
 #include "nlp_flat.h"
+#include "opcodes.h"
 #include "qp_large_fit.h"
 
 namespace qorda {
@@ -140,6 +143,36 @@ bool infeasibleByTangentCuts(const Model& m, Model& lp) {
   return false;
 }
 
+// Whether the objective has no value at any point of the rows: over the global search's
+// root box (the bounds narrowed by the rows and by the domains of the functions they
+// read) its intervals leave some logarithm, root or fractional power no operand within
+// its domain. @LOG( X ^ 10 * Y ^ 10) under X + Y <= 1E-4 has an argument of at most
+// 1e-80, below the least a logarithm takes (1e-30): the local solver spent 95 s in runs
+// to its cap at that wall and ended "locally infeasible".
+bool objectiveWithoutValue(Model& m, std::vector<double>& x) {
+  if (m.nVars + m.nCons > kCutModelSize || !m.objective.nonlinear) return false;
+  gop::Problem p(m);
+  if (gop::buildProblem(p) != QORDA_OK || p.unsupported != 0) return false;
+  // Every node must be one each evaluation takes: a branch of an @IF left untaken, or
+  // the operand of a product folded by its factor 0, may have no value harmlessly.
+  const gop::Expr& e = p.objective;
+  const std::vector<char> read = gop::reachable(e);
+  if (std::any_of(e.nodes.begin(), e.nodes.end(), [](const gop::Node& n) { return n.op == OP_IF; }) ||
+      std::find(read.begin(), read.end(), 0) != read.end())
+    return false;
+  gop::Box box;
+  std::vector<gop::Interval> iv;
+  if (!gop::rootBox(p, box) || gop::forwardIntervals(e, box, iv)) return false;
+  // The point reported: the start held within the box.
+  const gop::Box own = gop::toModelBox(p, box);
+  x.assign(static_cast<std::size_t>(m.nVars), 0.0);
+  for (std::size_t j = 0; j < x.size() && j < own.size(); ++j) {
+    const double v = j < m.start.size() && j < m.startSet.size() && m.startSet[j] ? m.start[j] : 0.0;
+    x[j] = std::isfinite(own[j].lo) || std::isfinite(own[j].hi) ? std::clamp(v, own[j].lo, own[j].hi) : v;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool emptyByTangentCuts(const Model& m) {
@@ -148,6 +181,17 @@ bool emptyByTangentCuts(const Model& m) {
 }
 
 bool decidedByLinearPrograms(Model& m, bool& proven, int& status) {
+  // No point has a value: the evaluator's error, named at the objective, with no run.
+  if (NlpOutcome o; objectiveWithoutValue(m, o.x)) {
+    clearSolution(m);
+    o.status = status = QORDA_STATUS_NUMERIC;
+    rowSlacks(m, o.x, o.slack, o.infeas);
+    o.y.assign(static_cast<std::size_t>(m.nCons), 0.0);
+    o.d.assign(static_cast<std::size_t>(m.nVars), 0.0);
+    storeLp(m, o);
+    m.errorRow = -1;
+    return true;
+  }
   if (m.nCons == 0 && m.objective.quad.empty()) return false;
   if (!rowsLinear(m)) {
     Model cuts;
