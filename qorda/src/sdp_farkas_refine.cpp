@@ -207,6 +207,43 @@ std::vector<double> stepOf(const std::vector<double>& j, size_t rows, size_t col
   return b;
 }
 
+// Whether a place of a diagonal block stays at 0 through the steps (held, or kept at
+// or above 0 and already there).
+bool placeAtZero(const FactoredDual& d, const std::vector<std::vector<char>>& kept, const Term& e) {
+  return kept[e.block][e.i] != kFreeSign && d.values[e.block][e.i] == 0.0;
+}
+
+// A trace made only of diagonal entries Z_ii of dense blocks, all of one sign, is 0
+// only where each of those entries is, and Z_ii = |V_i|^2 is 0 only with the factor's
+// row i: those rows are set to 0 exactly. The steps cannot get there: such a trace is
+// a sum of squares whose terms shrink with it, so it never lies within rounding of
+// them (a completion whose X11 and X44 are free has a certificate with Z11 = Z44 = 0).
+// The same rows are set to 0 again after each step, which would move them by its
+// rounding.
+void zeroForcedRows(const SdpProblem& p, const std::vector<std::vector<Term>>& terms,
+                    const std::vector<int>& vars, const std::vector<std::vector<char>>& kept,
+                    FactoredDual& d) {
+  for (int k : vars) {
+    int sign = 0;
+    bool forced = !terms[k].empty();
+    for (const Term& e : terms[k]) {
+      if (p.blocks[e.block].diagonal) {
+        forced = forced && placeAtZero(d, kept, e);
+        continue;
+      }
+      const int s = e.value > 0.0 ? 1 : -1;
+      forced = forced && e.i == e.j && (sign == 0 || sign == s);
+      sign = s;
+    }
+    if (!forced || sign == 0) continue;
+    for (const Term& e : terms[k]) {
+      if (p.blocks[e.block].diagonal) continue;
+      const size_t r = d.rank[e.block];
+      std::fill_n(d.values[e.block].begin() + static_cast<long>(e.i * r), r, 0.0);
+    }
+  }
+}
+
 }  // namespace
 
 bool refineDual(const SdpProblem& p, const std::vector<std::vector<double>>& y,
@@ -244,6 +281,7 @@ bool refineDual(const SdpProblem& p, const std::vector<std::vector<double>>& y,
   for (int k = 0; k < p.nVars && k < static_cast<int>(zero.size()); ++k)
     if (zero[k]) vars.push_back(k);
   const auto terms = termsOf(p);
+  zeroForcedRows(p, terms, vars, kept, d);
   const Unknowns u = unknownsOf(p, d, kept);
   const double rows = static_cast<double>(vars.size()), cols = static_cast<double>(u.count);
   if (rows * cols > kMostEntries || rows * rows * cols > kMostWork) return false;
@@ -262,6 +300,7 @@ bool refineDual(const SdpProblem& p, const std::vector<std::vector<double>>& y,
       for (double scale : {2.0, 1.0, 0.5, 0.25, 0.125}) {
         FactoredDual next = d;
         applyStep(p, u, kept, s, scale, next);
+        zeroForcedRows(p, terms, vars, kept, next);
         std::vector<double> nt;
         const double w = worstTrace(p, next, terms, vars, nt);
         if (w < worst) {
