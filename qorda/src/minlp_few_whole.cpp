@@ -10,10 +10,12 @@
 #include "minlp_few_whole.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
 #include "minlp_claim.h"
+#include "minlp_held_copy.h"
 #include "minlp_held_rows.h"
 #include "model_relay.h"
 #include "nlp.h"
@@ -78,6 +80,17 @@ bool solvePoint(Model& fixed, Model& m, Best& best) {
     if (m.cb.mip && m.cb.mip(m.self, m.cb.mipData, m.objSense * value, best.x.data()) != 0) return false;
   }
   return true;
+}
+
+// A point's continuous model solved and proven: as it is, for a model convex as a whole;
+// else as its copy with the held columns read as numbers, which must be proven convex
+// (a covariance with an eigenvalue of -3e-6 of its largest, rounded so from a
+// semidefinite one, is definite over each support the cardinality row allows). False
+// when the point's model is not proven convex or its solve proves nothing.
+bool solveHeldPoint(Model& fixed, Model& m, bool wholeConvex, Best& best) {
+  if (wholeConvex) return solvePoint(fixed, m, best);
+  Model held;
+  return convexWithHeldColumns(fixed, held) && solvePoint(held, m, best);
 }
 
 // The answer as the integer model's solution.
@@ -159,6 +172,13 @@ std::vector<int> integerColumns(const Model& m) {
   return cols;
 }
 
+// The end of the time the user gave the integer search (none: no end).
+std::chrono::steady_clock::time_point searchDeadline(const Model& m) {
+  const int seconds = paramInt(m, QORDA_PAR_MIP_TIMLIM, -1);
+  return seconds >= 0 ? std::chrono::steady_clock::now() + std::chrono::seconds(seconds)
+                      : std::chrono::steady_clock::time_point::max();
+}
+
 // The answer's claim stands where its point holds every row in the row's own units and
 // its value lies within the claim's relative gap of its bound (each point's continuous
 // claim stood on its own bound, and the least of those bounds is the model's); else
@@ -174,11 +194,14 @@ int heldClaim(Model& m, int status) {
 
 bool solveOverFewWholePoints(Model& m, bool proven, int& status, int& rc) {
   // Quadratic rows stay with the search, which takes a whole point within the rows'
-  // tolerance where the continuous solve of that point holds them strictly.
-  if (!proven || m.convexity != 1 || !modelQuadratic(m) || !rowsLinear(m) || hasSetsOrSemicontinuous(m))
-    return false;
+  // tolerance where the continuous solve of that point holds them strictly. A model not
+  // proven convex as a whole is tried too: each whole point's model must then be proven
+  // convex with that point's columns held, and the least of the points' optima is the
+  // model's, proven.
+  if (!modelQuadratic(m) || !rowsLinear(m) || hasSetsOrSemicontinuous(m)) return false;
   if (paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0) return false;
-  if (std::vector<int> all = integerColumns(m); !all.empty()) {
+  const bool wholeConvex = proven && m.convexity == 1;
+  if (std::vector<int> all = integerColumns(m); wholeConvex && !all.empty()) {
     if (Best atRelaxation; solvedAtWholeRelaxation(m, all, atRelaxation)) {
       store(m, atRelaxation, QORDA_STATUS_OPTIMAL);
       status = heldClaim(m, QORDA_STATUS_OPTIMAL);
@@ -193,7 +216,9 @@ bool solveOverFewWholePoints(Model& m, bool proven, int& status, int& rc) {
   for (int j : cols) fixed.varType[static_cast<size_t>(j)] = 'C';
   Best best;
   std::vector<size_t> at(cols.size(), 0);
+  const auto deadline = searchDeadline(m);
   for (;;) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
     fixed.lower = m.lower;
     fixed.upper = m.upper;
     for (size_t k = 0; k < cols.size(); ++k) {
@@ -202,7 +227,7 @@ bool solveOverFewWholePoints(Model& m, bool proven, int& status, int& rc) {
       if (j < fixed.start.size()) fixed.start[j] = values[k][at[k]];
     }
     // A point whose rows leave its continuous columns nothing has no completion.
-    if (setRowsAsideAtHeldPoint(m, fixed, cols) && !solvePoint(fixed, m, best)) return false;
+    if (setRowsAsideAtHeldPoint(m, fixed, cols) && !solveHeldPoint(fixed, m, wholeConvex, best)) return false;
     size_t k = 0;  // the next whole point, the first column fastest
     for (; k < cols.size(); ++k) {
       if (++at[k] < values[k].size()) break;

@@ -27,6 +27,7 @@
 #include "minlp_forms.h"
 #include "minlp_near.h"
 #include "minlp_objective_scale.h"
+#include "minlp_point_polish.h"
 #include "minlp_scale.h"
 #include "mip_lattice.h"
 #include "nlp.h"
@@ -1646,6 +1647,18 @@ struct Search {
     return true;
   }
 
+  // The incumbent's continuous columns solved anew with its integer columns held: the
+  // node that gave it ran with them free, and its point can lie above that whole
+  // point's own optimum (1.3e-3 of itself under an indicator model in units of 1e-5).
+  // The polished point is taken as any whole point is, when it is better.
+  void polishBest() {
+    std::vector<double> x = best;
+    double value = 0.0;
+    bool held = false;
+    if (best.empty() || !polishWholePoint(m, x, value, held)) return;
+    accept(std::move(x), m.objSense * value, 0.0);
+  }
+
   void run(std::vector<Node>& open) {
     while (!open.empty() && !interrupted && !unbounded && !(firstPoint && !best.empty())) {
       if (std::chrono::steady_clock::now() > deadline) {
@@ -2236,6 +2249,8 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax, bool
     s.incumbent = m.objSense * rayValue;
   }
   const bool complete = open.empty() && !s.incomplete && !s.interrupted;
+  // An answer the search does not prove is at least the optimum of its own whole point.
+  if (!s.unbounded && !s.interrupted && !(complete && proven && !s.tangentMissed)) s.polishBest();
   if (s.unbounded)
     status = QORDA_STATUS_UNBOUNDED;
   else if (!s.best.empty())
