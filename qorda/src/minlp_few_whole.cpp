@@ -23,8 +23,12 @@
 namespace qorda {
 namespace {
 
-// The most whole points tried (each one continuous solve).
-constexpr double kMaxPoints = 81;
+// The most whole points read (each checked against the rows it turns constant or into
+// bounds, at the cost of one pass over the rows), and the most of them solved (each one
+// continuous solve, about 10 ms for a few columns): a cardinality row over 8 binaries
+// leaves 219 of their 256 points.
+constexpr double kMaxPoints = 4096;
+constexpr int kMaxSolved = 256;
 
 // The integer columns and the whole values of each; false when one has no finite
 // bounds or the points number more than kMaxPoints (or none at all).
@@ -56,8 +60,8 @@ struct Best {
 
 // Solves the copy with its integer columns held at the point; false when the solve
 // proves neither an optimum with a bound nor that the point has no feasible column
-// values.
-bool solvePoint(Model& fixed, Model& m, Best& best) {
+// values. A copy in other units gives its point times `units` (empty: the model's own).
+bool solvePoint(Model& fixed, Model& m, Best& best, const std::vector<double>& units = {}) {
   int status = QORDA_STATUS_UNKNOWN2;
   int rc = 0;
   {
@@ -77,20 +81,24 @@ bool solvePoint(Model& fixed, Model& m, Best& best) {
   if (value < best.value) {
     best.value = value;
     best.x = s.x;
+    for (size_t j = 0; j < units.size() && j < best.x.size(); ++j) best.x[j] *= units[j];
     if (m.cb.mip && m.cb.mip(m.self, m.cb.mipData, m.objSense * value, best.x.data()) != 0) return false;
   }
   return true;
 }
 
-// A point's continuous model solved and proven: as it is, for a model convex as a whole;
-// else as its copy with the held columns read as numbers, which must be proven convex
-// (a covariance with an eigenvalue of -3e-6 of its largest, rounded so from a
-// semidefinite one, is definite over each support the cardinality row allows). False
-// when the point's model is not proven convex or its solve proves nothing.
+// A point's continuous model solved and proven, as its copy with the held columns read
+// as numbers and the others in units of their bounds (minlp_held_copy.h), which must be
+// proven convex: a covariance with an eigenvalue of -3e-6 of its largest, rounded so
+// from a semidefinite one, is definite over each support the cardinality row allows,
+// and weights held within a budget of 1e-7 are proven in units of that size. A model
+// convex as a whole whose copy is not proven so is solved as it is. False when the
+// point's model is not proven convex or its solve proves nothing.
 bool solveHeldPoint(Model& fixed, Model& m, bool wholeConvex, Best& best) {
-  if (wholeConvex) return solvePoint(fixed, m, best);
   Model held;
-  return convexWithHeldColumns(fixed, held) && solvePoint(held, m, best);
+  std::vector<double> units;
+  if (convexWithHeldColumns(fixed, held, units)) return solvePoint(held, m, best, units);
+  return wholeConvex && solvePoint(fixed, m, best);
 }
 
 // The answer as the integer model's solution.
@@ -172,6 +180,54 @@ std::vector<int> integerColumns(const Model& m) {
   return cols;
 }
 
+// The whole points of m's integer columns in turn, the first column fastest, each held
+// in `fixed` (a copy of m whose integer columns are continuous).
+struct WholePoints {
+  const Model& m;
+  const std::vector<int>& cols;
+  const std::vector<std::vector<double>>& values;
+  Model fixed;
+  std::vector<size_t> at;
+
+  WholePoints(const Model& model, const std::vector<int>& c, const std::vector<std::vector<double>>& v)
+      : m(model), cols(c), values(v), fixed(solvableCopy(model)), at(c.size(), 0) {
+    for (int j : cols) fixed.varType[static_cast<size_t>(j)] = 'C';
+  }
+
+  bool first() {
+    std::fill(at.begin(), at.end(), 0);
+    return !cols.empty();
+  }
+
+  bool next() {
+    for (size_t k = 0; k < cols.size(); ++k) {
+      if (++at[k] < values[k].size()) return true;
+      at[k] = 0;
+    }
+    return false;
+  }
+
+  // The current point held in `fixed`; false when its rows leave the continuous columns
+  // no value (setRowsAsideAtHeldPoint).
+  bool held() {
+    fixed.lower = m.lower;
+    fixed.upper = m.upper;
+    for (size_t k = 0; k < cols.size(); ++k) {
+      const auto j = static_cast<size_t>(cols[k]);
+      fixed.lower[j] = fixed.upper[j] = values[k][at[k]];
+      if (j < fixed.start.size()) fixed.start[j] = values[k][at[k]];
+    }
+    return setRowsAsideAtHeldPoint(m, fixed, cols);
+  }
+
+  // How many points have a completion as far as their rows tell.
+  int survivors() {
+    int count = 0;
+    for (bool more = first(); more && count <= kMaxSolved; more = next()) count += held() ? 1 : 0;
+    return count;
+  }
+};
+
 // The end of the time the user gave the integer search (none: no end).
 std::chrono::steady_clock::time_point searchDeadline(const Model& m) {
   const int seconds = paramInt(m, QORDA_PAR_MIP_TIMLIM, -1);
@@ -212,28 +268,14 @@ bool solveOverFewWholePoints(Model& m, bool proven, int& status, int& rc) {
   std::vector<int> cols;
   std::vector<std::vector<double>> values;
   if (!wholePoints(m, cols, values)) return false;
-  Model fixed = solvableCopy(m);
-  for (int j : cols) fixed.varType[static_cast<size_t>(j)] = 'C';
+  WholePoints points{m, cols, values};
+  if (points.survivors() > kMaxSolved) return false;
   Best best;
-  std::vector<size_t> at(cols.size(), 0);
   const auto deadline = searchDeadline(m);
-  for (;;) {
+  for (bool more = points.first(); more; more = points.next()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
-    fixed.lower = m.lower;
-    fixed.upper = m.upper;
-    for (size_t k = 0; k < cols.size(); ++k) {
-      const auto j = static_cast<size_t>(cols[k]);
-      fixed.lower[j] = fixed.upper[j] = values[k][at[k]];
-      if (j < fixed.start.size()) fixed.start[j] = values[k][at[k]];
-    }
     // A point whose rows leave its continuous columns nothing has no completion.
-    if (setRowsAsideAtHeldPoint(m, fixed, cols) && !solveHeldPoint(fixed, m, wholeConvex, best)) return false;
-    size_t k = 0;  // the next whole point, the first column fastest
-    for (; k < cols.size(); ++k) {
-      if (++at[k] < values[k].size()) break;
-      at[k] = 0;
-    }
-    if (k == cols.size()) break;
+    if (points.held() && !solveHeldPoint(points.fixed, m, wholeConvex, best)) return false;
   }
   status = best.x.empty() ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_OPTIMAL;
   store(m, best, status);

@@ -6,6 +6,7 @@
 // become bounds, and its continuous model, convex there, is proven.
 #include "minlp_point_polish.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -33,7 +34,9 @@ bool polishWholePoint(Model& m, std::vector<double>& x, double& value, bool& pro
   fixed.start = x;
   for (std::size_t j = 0; j < n; ++j) fixed.start[j] = std::clamp(x[j], fixed.lower[j], fixed.upper[j]);
   Model convex;
-  proven = modelQuadratic(m) && convexWithHeldColumns(fixed, convex);
+  std::vector<double> units;
+  proven = modelQuadratic(m) && convexWithHeldColumns(fixed, convex, units);
+  if (!proven) units.clear();
   Model& solved = proven ? convex : fixed;
   int status = QORDA_STATUS_UNKNOWN2, rc = 0;
   {
@@ -44,6 +47,7 @@ bool polishWholePoint(Model& m, std::vector<double>& x, double& value, bool& pro
   const bool ended = proven ? status == QORDA_STATUS_OPTIMAL : solvedStatus(status);
   if (rc != QORDA_OK || !ended || !s.haveLp || s.x.size() != n || !std::isfinite(s.lpObjective)) return false;
   x = s.x;
+  for (std::size_t j = 0; j < units.size() && j < n; ++j) x[j] *= units[j];
   value = s.lpObjective;
   return true;
 }
