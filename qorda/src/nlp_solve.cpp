@@ -24,11 +24,15 @@
 #include "minlp_claim.h"
 #include "minlp_column_units.h"
 #include "minlp_few_whole.h"
+#include "minlp_held_copy.h"
+#include "minlp_held_rows.h"
 #include "minlp_forms.h"
 #include "minlp_near.h"
 #include "minlp_objective_scale.h"
 #include "minlp_point_polish.h"
 #include "minlp_scale.h"
+#include "model_relay.h"
+#include "row_lagrange.h"
 #include "mip_lattice.h"
 #include "nlp.h"
 #include "nlp_centre.h"
@@ -2283,6 +2287,35 @@ bool needsBranching(const Model& m) {
   return integerCount(m) > 0 || hasSetsOrSemicontinuous(m);
 }
 
+namespace {
+
+// The reduced costs of the continuous columns a held point's rows pinned (read as numbers
+// in the copy that solved it, which gives them none): the Lagrangian's slope along each,
+// its objective's and rows' gradients at the incumbent weighted by the rows' duals, as the
+// local solve gives a fixed column's.
+void pinnedReducedCosts(const Model& m, const Model& held, const std::vector<int>& cols, NlpOutcome& o) {
+  const auto n = static_cast<std::size_t>(m.nVars);
+  if (o.d.size() != n || o.y.size() != static_cast<std::size_t>(m.nCons)) return;
+  std::vector<char> pinned(n, 0);
+  bool any = false;
+  for (std::size_t j = 0; j < n; ++j) pinned[j] = held.lower[j] == held.upper[j], any = any || pinned[j];
+  for (const int j : cols) pinned[static_cast<std::size_t>(j)] = 0;
+  if (!any) return;
+  std::vector<double> slope(n, 0.0), g;
+  if (!denseListGradient(m, -1, m.sol.mx, g) || g.size() != n) return;
+  for (std::size_t j = 0; j < n; ++j) slope[j] = g[j];
+  for (int i = 0; i < m.nCons; ++i) {
+    const double y = o.y[static_cast<std::size_t>(i)];
+    if (y == 0.0) continue;
+    if (!denseListGradient(m, i, m.sol.mx, g) || g.size() != n) return;
+    for (std::size_t j = 0; j < n; ++j) slope[j] -= y * g[j];
+  }
+  for (std::size_t j = 0; j < n; ++j)
+    if (pinned[j]) o.d[j] = slope[j];
+}
+
+}  // namespace
+
 int solveFixedNlp(Model& m) {
   if (!m.sol.haveMip) return QORDA_ERR_NO_SOLUTION;
   if (m.sol.haveMipDuals) return QORDA_OK;
@@ -2292,18 +2325,44 @@ int solveFixedNlp(Model& m) {
         return solveFixedNlp(e);
       }))
     return rc;
-  std::vector<double> lo = m.lower, up = m.upper;
+  // Rows that the held integer columns turn into constants or into a continuous
+  // column's bounds are set aside (minlp_held_rows.h): kept, a row X <= 1E-7 * Z at
+  // Z = 0 beside X >= 0 took a multiplier of 3.7e21, which the report printed as X's
+  // reduced cost. Set aside, X's slope there is its bound's multiplier.
+  Model held = solvableCopy(m);
+  std::vector<double> start = m.sol.mx;
+  std::vector<int> cols;
+  const auto holdWhole = [&] {
+    held.lower = m.lower, held.upper = m.upper;
+    for (int j : cols) held.lower[j] = held.upper[j] = m.sol.mx[j];
+  };
   for (int j = 0; j < m.nVars; ++j)
-    if (isIntegerType(m.varType[j])) lo[j] = up[j] = m.sol.mx[j];
+    if (isIntegerType(m.varType[j])) cols.push_back(j);
+  holdWhole();
+  const bool aside = rowsLinear(m) && !hasSetsOrSemicontinuous(m) && setRowsAsideAtHeldPoint(m, held, cols);
+  if (!aside) holdWhole();
+  // Held so, a quadratic model's continuous columns are solved in units of their bounds
+  // (minlp_held_copy.h): a weight in [5e-9, 1e-7] kept a barrier multiplier of 3e-3 at
+  // its solve's end, printed as its reduced cost where its slope is 1e-8.
+  Model inUnits;
+  std::vector<double> units;
+  const bool scaledCopy = aside && modelQuadratic(m) && convexWithHeldColumns(held, inUnits, units);
+  if (scaledCopy) {
+    held.lower = inUnits.lower, held.upper = inUnits.upper;
+    for (std::size_t j = 0; j < units.size() && j < start.size(); ++j) start[j] /= units[j];
+  }
+  Model& solved = scaledCopy ? inUnits : aside ? held : m;
   NlpOutcome o;
   {
     // At the search's scale: unscaled, the bound multipliers of an objective of 1e-12
     // were the barrier's own 1e-12, as large as the objective's slopes.
     std::optional<ObjectiveScaled> scaled;
-    holdSmallObjective(m, lo, up, m.sol.mx, scaled);
-    solveLocal(m, lo, up, m.sol.mx, false, o);
+    holdSmallObjective(solved, held.lower, held.upper, start, scaled);
+    solveLocal(solved, held.lower, held.upper, start, false, o);
   }
   if (!solvedStatus(o.status)) return QORDA_ERR_NO_SOLUTION;
+  for (std::size_t j = 0; j < units.size() && j < o.d.size(); ++j) o.d[j] /= units[j];
+  if (scaledCopy) pinnedReducedCosts(m, held, cols, o);
   m.sol.my = o.y;
   m.sol.md = o.d;
   m.sol.haveMipDuals = true;
