@@ -220,10 +220,18 @@ struct WholePoints {
     return setRowsAsideAtHeldPoint(m, fixed, cols);
   }
 
-  // How many points have a completion as far as their rows tell.
-  int survivors() {
+  // How many points have a completion as far as their rows tell; more than kMaxSolved
+  // when, with `convex`, one of them is not proven convex with its columns held (no
+  // point is solved then: the search takes the model).
+  int survivors(bool convex) {
     int count = 0;
-    for (bool more = first(); more && count <= kMaxSolved; more = next()) count += held() ? 1 : 0;
+    Model copy;
+    std::vector<double> units;
+    for (bool more = first(); more && count <= kMaxSolved; more = next()) {
+      if (!held()) continue;
+      if (convex && !convexWithHeldColumns(fixed, copy, units)) return kMaxSolved + 1;
+      ++count;
+    }
     return count;
   }
 };
@@ -269,7 +277,7 @@ bool solveOverFewWholePoints(Model& m, bool proven, int& status, int& rc) {
   std::vector<std::vector<double>> values;
   if (!wholePoints(m, cols, values)) return false;
   WholePoints points{m, cols, values};
-  if (points.survivors() > kMaxSolved) return false;
+  if (points.survivors(!wholeConvex) > kMaxSolved) return false;
   Best best;
   const auto deadline = searchDeadline(m);
   for (bool more = points.first(); more; more = points.next()) {

@@ -2289,17 +2289,16 @@ bool needsBranching(const Model& m) {
 
 namespace {
 
-// The reduced costs of the continuous columns a held point's rows pinned (read as numbers
-// in the copy that solved it, which gives them none): the Lagrangian's slope along each,
-// its objective's and rows' gradients at the incumbent weighted by the rows' duals, as the
-// local solve gives a fixed column's.
-void pinnedReducedCosts(const Model& m, const Model& held, const std::vector<int>& cols, NlpOutcome& o) {
+// The reduced costs of the columns held at the incumbent, whole ones and those their
+// rows pinned (read as numbers in the copy that solved it, which gives them none): the
+// Lagrangian's slope along each, its objective's and rows' gradients at the incumbent
+// weighted by the rows' duals, as the local solve gives a fixed column's.
+void pinnedReducedCosts(const Model& m, const Model& held, NlpOutcome& o) {
   const auto n = static_cast<std::size_t>(m.nVars);
   if (o.d.size() != n || o.y.size() != static_cast<std::size_t>(m.nCons)) return;
   std::vector<char> pinned(n, 0);
   bool any = false;
   for (std::size_t j = 0; j < n; ++j) pinned[j] = held.lower[j] == held.upper[j], any = any || pinned[j];
-  for (const int j : cols) pinned[static_cast<std::size_t>(j)] = 0;
   if (!any) return;
   std::vector<double> slope(n, 0.0), g;
   if (!denseListGradient(m, -1, m.sol.mx, g) || g.size() != n) return;
@@ -2339,7 +2338,9 @@ int solveFixedNlp(Model& m) {
   for (int j = 0; j < m.nVars; ++j)
     if (isIntegerType(m.varType[j])) cols.push_back(j);
   holdWhole();
-  const bool aside = rowsLinear(m) && !hasSetsOrSemicontinuous(m) && setRowsAsideAtHeldPoint(m, held, cols);
+  // Only a point whose rows do read its whole columns is solved as such a copy.
+  const bool aside = rowsLinear(m) && !hasSetsOrSemicontinuous(m) && setRowsAsideAtHeldPoint(m, held, cols) &&
+                     held.rowType != m.rowType;
   if (!aside) holdWhole();
   // Held so, a quadratic model's continuous columns are solved in units of their bounds
   // (minlp_held_copy.h): a weight in [5e-9, 1e-7] kept a barrier multiplier of 3e-3 at
@@ -2356,13 +2357,20 @@ int solveFixedNlp(Model& m) {
   {
     // At the search's scale: unscaled, the bound multipliers of an objective of 1e-12
     // were the barrier's own 1e-12, as large as the objective's slopes.
+    // A copy's run reports through the model's callbacks and counts in its progress.
+    std::optional<Relay> relay;
+    if (&solved != &m) relay.emplace(m, solved);
     std::optional<ObjectiveScaled> scaled;
     holdSmallObjective(solved, held.lower, held.upper, start, scaled);
     solveLocal(solved, held.lower, held.upper, start, false, o);
+    if (&solved != &m) m.progress = solved.progress;
   }
+  // The caller's last progress line shows the search's figures even where the run had
+  // nothing to iterate (every column held).
+  if (m.cb.progress && m.cb.progress(m.self, QORDA_LOC_MIP, m.cb.progressData) != 0) return QORDA_ERR_INTERRUPTED;
   if (!solvedStatus(o.status)) return QORDA_ERR_NO_SOLUTION;
   for (std::size_t j = 0; j < units.size() && j < o.d.size(); ++j) o.d[j] /= units[j];
-  if (scaledCopy) pinnedReducedCosts(m, held, cols, o);
+  if (scaledCopy) pinnedReducedCosts(m, held, o);
   m.sol.my = o.y;
   m.sol.md = o.d;
   m.sol.haveMipDuals = true;
