@@ -83,11 +83,12 @@ bool readable(const Model& m) {
 
 }  // namespace
 
-bool convexWithHeldColumns(const Model& fixed, Model& copy, std::vector<double>& units) {
+bool convexWithHeldColumns(const Model& fixed, Model& copy, std::vector<double>& units, const Model* sizes) {
   if (!readable(fixed)) return false;
   const auto n = static_cast<std::size_t>(fixed.nVars);
+  if (sizes && (sizes->lower.size() < n || sizes->upper.size() < n)) sizes = nullptr;
   units.assign(n, 1.0);
-  for (std::size_t j = 0; j < n; ++j) units[j] = unitOf(fixed, j);
+  for (std::size_t j = 0; j < n; ++j) units[j] = heldAt(fixed, j) ? 1.0 : unitOf(sizes ? *sizes : fixed, j);
   copy = fixed;
   copy.code.clear();
   copy.objBegin = copyList(fixed, fixed.objBegin, fixed.objLength, units, copy);

@@ -17,6 +17,9 @@ namespace qorda {
 // assets is positive definite). The columns stay in the copy (a held one fixed and read
 // by no list); `units` gets each column's factor (a point of the copy times it is the
 // model's). False when the copy cannot be analysed or is not proven convex (convexity 1).
-QORDA_INTERNAL bool convexWithHeldColumns(const Model& fixed, Model& copy, std::vector<double>& units);
+// `sizes`, when given, is a model of the same columns whose bounds size them instead of
+// fixed's (a point's rows read as bounds, which the copy keeps as rows).
+QORDA_INTERNAL bool convexWithHeldColumns(const Model& fixed, Model& copy, std::vector<double>& units,
+                                          const Model* sizes = nullptr);
 
 }  // namespace qorda

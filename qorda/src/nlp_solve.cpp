@@ -2313,6 +2313,29 @@ void pinnedReducedCosts(const Model& m, const Model& held, NlpOutcome& o) {
     if (pinned[j]) o.d[j] = slope[j];
 }
 
+// Of the rows setRowsAsideAtHeldPoint set aside in held, only those stay aside that read
+// held columns alone or pin their one other column (X <= 1E-7 * Z with X >= 0 at Z = 0):
+// a row that only bounds a column on one side (X + Y + Z <= 4.5 at X = 1, Y = 0) stays a
+// row, its dual the price the user asked of it, and the column keeps its own bounds.
+// False when no row stays aside.
+bool keepOnlyPinningRows(const Model& m, Model& held) {
+  const auto n = static_cast<std::size_t>(m.nVars);
+  std::vector<char> fixedNow(n, 0);
+  for (std::size_t j = 0; j < n; ++j) {
+    fixedNow[j] = held.lower[j] == held.upper[j];
+    if (!fixedNow[j]) held.lower[j] = m.lower[j], held.upper[j] = m.upper[j];
+  }
+  bool any = false;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(m.nCons); ++i) {
+    if (held.rowType[i] == m.rowType[i]) continue;
+    const RowParts& r = m.rows[i];
+    const bool pinning = std::all_of(r.cols.begin(), r.cols.end(), [&](int j) { return fixedNow[static_cast<std::size_t>(j)] != 0; });
+    if (pinning) any = true;
+    else held.rowType[i] = m.rowType[i];
+  }
+  return any;
+}
+
 }  // namespace
 
 int solveFixedNlp(Model& m) {
@@ -2338,21 +2361,23 @@ int solveFixedNlp(Model& m) {
   for (int j = 0; j < m.nVars; ++j)
     if (isIntegerType(m.varType[j])) cols.push_back(j);
   holdWhole();
-  // Only a point whose rows do read its whole columns is solved as such a copy.
-  const bool aside = rowsLinear(m) && !hasSetsOrSemicontinuous(m) && setRowsAsideAtHeldPoint(m, held, cols) &&
-                     held.rowType != m.rowType;
-  if (!aside) holdWhole();
+  // Only a point whose rows do read its whole columns is solved as such a copy, its
+  // columns sized by the bounds those rows give them.
+  const bool aside = rowsLinear(m) && !hasSetsOrSemicontinuous(m) && setRowsAsideAtHeldPoint(m, held, cols);
+  const Model sized = aside ? held : Model{};
+  if (!aside || !keepOnlyPinningRows(m, held)) holdWhole();
+  const bool pinning = aside && held.rowType != m.rowType;
   // Held so, a quadratic model's continuous columns are solved in units of their bounds
   // (minlp_held_copy.h): a weight in [5e-9, 1e-7] kept a barrier multiplier of 3e-3 at
   // its solve's end, printed as its reduced cost where its slope is 1e-8.
   Model inUnits;
   std::vector<double> units;
-  const bool scaledCopy = aside && modelQuadratic(m) && convexWithHeldColumns(held, inUnits, units);
+  const bool scaledCopy = pinning && modelQuadratic(m) && convexWithHeldColumns(held, inUnits, units, &sized);
   if (scaledCopy) {
     held.lower = inUnits.lower, held.upper = inUnits.upper;
     for (std::size_t j = 0; j < units.size() && j < start.size(); ++j) start[j] /= units[j];
   }
-  Model& solved = scaledCopy ? inUnits : aside ? held : m;
+  Model& solved = scaledCopy ? inUnits : pinning ? held : m;
   NlpOutcome o;
   {
     // At the search's scale: unscaled, the bound multipliers of an objective of 1e-12

@@ -6,7 +6,8 @@
 # 1, 0, 1), X(2) = 6.2E-6, X(4) = 2.5E-5 (its bound), X(6) = 4.78E-5 (its bound). It was
 # "Local optimal" 7.39832507117484 at that same Z, above that Z's own optimum. Its
 # reduced costs by hand: (Q x + C)_j less the demand row's dual (Q x + C)_2, X(2) lying
-# inside its bounds: -596168.8, 0, 205311.8, -216547, -37810.2, -600707.8.
+# inside its bounds: -596168.8 for X(1), 205311.8 and -37810.2 for X(3) and X(5), all
+# at 0; X(4) and X(6) lie on their rows ON, which take their slopes.
 # A cardinality portfolio at a budget of 1E-7 (two assets of six, risk 100 x'Vx):
 # enumeration of supports with cvxopt qp gives 2.5517461168e-15 at X(1) = 1.0625E-8,
 # X(5) = 8.9375E-8 (was "Feasible" 2.75e-15). Its duals by hand (numpy, the two
@@ -71,7 +72,7 @@ QUIT
   Objective bound:                      7.38868068000000
   Infeasibilities:                     0.000000000000000
   Extended solver steps:                              57
-  Total solver iterations:                           416
+  Total solver iterations:                           436
   Elapsed runtime seconds:                          0.60
  
 :   Global optimal solution found.
@@ -79,32 +80,32 @@ QUIT
   Objective bound:                      7.38868068000000
   Infeasibilities:                     0.000000000000000
   Extended solver steps:                              57
-  Total solver iterations:                           416
+  Total solver iterations:                           436
   Elapsed runtime seconds:                          0.60
  
                 Variable                   Value                Reduced Cost
                    X( 1)       0.000000000000000           -596168.800001168
-                   X( 2)       0.620000000000001E-05       0.110269915137306E-05
-                   X( 3)       0.000000000000000            205311.799998833
-                   X( 4)       0.250000000000000E-04       -216547.000001202
-                   X( 5)       0.000000000000000           -37810.2000011676
-                   X( 6)       0.478000000000000E-04       -600707.800001050
+                   X( 2)       0.620000000000001E-05       0.000000000000000
+                   X( 3)       0.000000000000000            205311.799998832
+                   X( 4)       0.250000000000000E-04       0.000000000000000
+                   X( 5)       0.000000000000000           -37810.2000011678
+                   X( 6)       0.478000000000000E-04       0.000000000000000
  
 :   Global optimal solution found.
   Objective value:                      7.38868068000000
   Objective bound:                      7.38868068000000
   Infeasibilities:                     0.000000000000000
   Extended solver steps:                              57
-  Total solver iterations:                           416
+  Total solver iterations:                           436
   Elapsed runtime seconds:                          0.60
  
                 Variable                   Value                Reduced Cost
-                   Z( 1)       0.000000000000000           0.000000000000000
-                   Z( 2)        1.00000000000000           0.000000000000000
-                   Z( 3)       0.000000000000000           0.000000000000000
-                   Z( 4)        1.00000000000000           0.000000000000000
-                   Z( 5)       0.000000000000000           0.000000000000000
-                   Z( 6)        1.00000000000000           0.000000000000000
+                   Z( 1)       0.000000000000000            2.76900000000000
+                   Z( 2)        1.00000000000000           0.645999999986837
+                   Z( 3)       0.000000000000000            3.11400000000000
+                   Z( 4)        1.00000000000000           -3.45467500004004
+                   Z( 5)       0.000000000000000            1.91900000000000
+                   Z( 6)        1.00000000000000           -27.5528328400602
  
 : 
 === a cardinality portfolio at a budget of 1E-7: global, with its duals and reduced costs
@@ -163,8 +164,8 @@ QUIT
   Objective bound:                     0.255174611679687E-14
   Infeasibilities:                     0.000000000000000
   Extended solver steps:                              22
-  Total solver iterations:                            79
-  Elapsed runtime seconds:                          0.25
+  Total solver iterations:                            92
+  Elapsed runtime seconds:                          0.19
   Model is convex quadratic
  
 :   Global optimal solution found.
@@ -172,42 +173,42 @@ QUIT
   Objective bound:                     0.255174611679687E-14
   Infeasibilities:                     0.000000000000000
   Extended solver steps:                              22
-  Total solver iterations:                            79
-  Elapsed runtime seconds:                          0.25
+  Total solver iterations:                            92
+  Elapsed runtime seconds:                          0.19
   Model is convex quadratic
  
                 Variable                   Value                Reduced Cost
-                   X( 1)       0.106250000000000E-07       0.946948801887723E-16
-                   X( 2)       0.000000000000000           0.531047495371629E-07
-                   X( 3)       0.000000000000000           0.730739877905179E-07
-                   X( 4)       0.000000000000000          -0.534975072211152E-07
-                   X( 5)       0.893750000000000E-07      -0.467626799405237E-16
-                   X( 6)       0.000000000000000           0.189270108428882E-07
+                   X( 1)       0.106250000000000E-07       0.534996598309400E-16
+                   X( 2)       0.000000000000000           0.531047495692534E-07
+                   X( 3)       0.000000000000000           0.730739878525619E-07
+                   X( 4)       0.000000000000000          -0.534975072263437E-07
+                   X( 5)       0.893750000000000E-07       0.636009756710122E-17
+                   X( 6)       0.000000000000000           0.189270109334125E-07
  
 :   Global optimal solution found.
   Objective value:                     0.255174611679687E-14
   Objective bound:                     0.255174611679687E-14
   Infeasibilities:                     0.000000000000000
   Extended solver steps:                              22
-  Total solver iterations:                            79
-  Elapsed runtime seconds:                          0.25
+  Total solver iterations:                            92
+  Elapsed runtime seconds:                          0.19
   Model is convex quadratic
  
  
                      Row            Slack or Surplus              Dual Price
-                  BUDGET       0.000000000000000           0.163422479230846E-06
+                  BUDGET       0.000000000000000           0.163422479338262E-06
  
 :   Global optimal solution found.
   Objective value:                     0.255174611679687E-14
   Objective bound:                     0.255174611679687E-14
   Infeasibilities:                     0.000000000000000
   Extended solver steps:                              22
-  Total solver iterations:                            79
-  Elapsed runtime seconds:                          0.25
+  Total solver iterations:                            92
+  Elapsed runtime seconds:                          0.19
   Model is convex quadratic
  
  
                      Row            Slack or Surplus              Dual Price
-                     RET       0.000000000000000          -0.219281596732311E-05
+                     RET       0.000000000000000          -0.219281596830519E-05
  
 : 
