@@ -374,14 +374,17 @@ class ModelNlp : public Ipopt::TNLP {
   }
 
   // The model when every column is fixed: Ipopt has nothing to move (and takes such a
-  // model for one without variables), so its one point is evaluated here. False when
-  // a row cannot be evaluated there.
+  // model for one without variables), so the box's one point is evaluated here, whatever
+  // the start (a fixed column is neither shifted nor scaled, so the point is Ipopt's as
+  // it is the model's). False when the objective or a row cannot be evaluated there.
   bool evaluateFixedPoint() {
     const Index n = m_.nVars, m = m_.nCons;
-    std::vector<double> g(m, 0.0), zero(std::max(n, m), 0.0);
+    if (lo_.size() < static_cast<size_t>(n)) return false;
+    const std::vector<double> point(lo_.begin(), lo_.begin() + n);
+    std::vector<double> g(static_cast<size_t>(m), 0.0), zero(static_cast<size_t>(std::max(n, m)), 0.0);
     double f = 0.0;
-    if (!objectiveAt(x0_.data(), f) || !rowsAt(x0_.data(), m, g.data())) return false;
-    finalize_solution(Ipopt::SUCCESS, n, x0_.data(), zero.data(), zero.data(), m, g.data(),
+    if (!objectiveAt(point.data(), f) || !rowsAt(point.data(), m, g.data())) return false;
+    finalize_solution(Ipopt::SUCCESS, n, point.data(), zero.data(), zero.data(), m, g.data(),
                       zero.data(), f, nullptr, nullptr);
     return true;
   }
@@ -1670,10 +1673,15 @@ void solveLocalIpopt(Model& m, const std::vector<double>& lo, const std::vector<
                      const std::vector<double>& x0, bool proven, NlpOutcome& out) {
   std::lock_guard<std::mutex> lock(ipoptMutex);
   const std::vector<int> bases = singularBases(m);
-  // A fixed column starts at its value, so that no step of the run moves it.
+  // A fixed column starts at its value, so that no step of the run moves it. A start
+  // without a value for a column (shorter than the model, or not a number there) takes
+  // the point of its box nearest 0: the run reads a start value for every column.
   std::vector<double> inBox = x0;
-  for (int j = 0; j < m.nVars && j < static_cast<int>(inBox.size()); ++j)
-    if (lo[j] <= up[j]) inBox[j] = std::clamp(inBox[j], lo[j], up[j]);
+  inBox.resize(static_cast<size_t>(std::max(m.nVars, 0)), std::nan(""));
+  for (int j = 0; j < m.nVars; ++j) {
+    if (!(lo[j] <= up[j])) continue;
+    inBox[j] = std::isnan(inBox[j]) ? std::clamp(0.0, lo[j], up[j]) : std::clamp(inBox[j], lo[j], up[j]);
+  }
   const std::vector<double> start = startOffSingularPoints(bases, lo, up, inBox);
   bool scaledDown = false, rowsSuspect = false;
   runToEdges(m, lo, up, start, bases, proven, out, &scaledDown, &rowsSuspect);

@@ -10,10 +10,12 @@
 #include "minlp_few_whole.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
 #include "minlp_claim.h"
+#include "minlp_held_copy.h"
 #include "minlp_held_rows.h"
 #include "model_relay.h"
 #include "nlp.h"
@@ -21,8 +23,12 @@
 namespace qorda {
 namespace {
 
-// The most whole points tried (each one continuous solve).
-constexpr double kMaxPoints = 81;
+// The most whole points read (each checked against the rows it turns constant or into
+// bounds, at the cost of one pass over the rows), and the most of them solved (each one
+// continuous solve, about 10 ms for a few columns): a cardinality row over 8 binaries
+// leaves 219 of their 256 points.
+constexpr double kMaxPoints = 4096;
+constexpr int kMaxSolved = 256;
 
 // The integer columns and the whole values of each; false when one has no finite
 // bounds or the points number more than kMaxPoints (or none at all).
@@ -54,8 +60,8 @@ struct Best {
 
 // Solves the copy with its integer columns held at the point; false when the solve
 // proves neither an optimum with a bound nor that the point has no feasible column
-// values.
-bool solvePoint(Model& fixed, Model& m, Best& best) {
+// values. A copy in other units gives its point times `units` (empty: the model's own).
+bool solvePoint(Model& fixed, Model& m, Best& best, const std::vector<double>& units = {}) {
   int status = QORDA_STATUS_UNKNOWN2;
   int rc = 0;
   {
@@ -75,9 +81,24 @@ bool solvePoint(Model& fixed, Model& m, Best& best) {
   if (value < best.value) {
     best.value = value;
     best.x = s.x;
+    for (size_t j = 0; j < units.size() && j < best.x.size(); ++j) best.x[j] *= units[j];
     if (m.cb.mip && m.cb.mip(m.self, m.cb.mipData, m.objSense * value, best.x.data()) != 0) return false;
   }
   return true;
+}
+
+// A point's continuous model solved and proven, as its copy with the held columns read
+// as numbers and the others in units of their bounds (minlp_held_copy.h), which must be
+// proven convex: a covariance with an eigenvalue of -3e-6 of its largest, rounded so
+// from a semidefinite one, is definite over each support the cardinality row allows,
+// and weights held within a budget of 1e-7 are proven in units of that size. A model
+// convex as a whole whose copy is not proven so is solved as it is. False when the
+// point's model is not proven convex or its solve proves nothing.
+bool solveHeldPoint(Model& fixed, Model& m, bool wholeConvex, Best& best) {
+  Model held;
+  std::vector<double> units;
+  if (convexWithHeldColumns(fixed, held, units)) return solvePoint(held, m, best, units);
+  return wholeConvex && solvePoint(fixed, m, best);
 }
 
 // The answer as the integer model's solution.
@@ -159,6 +180,69 @@ std::vector<int> integerColumns(const Model& m) {
   return cols;
 }
 
+// The whole points of m's integer columns in turn, the first column fastest, each held
+// in `fixed` (a copy of m whose integer columns are continuous).
+struct WholePoints {
+  const Model& m;
+  const std::vector<int>& cols;
+  const std::vector<std::vector<double>>& values;
+  Model fixed;
+  std::vector<size_t> at;
+
+  WholePoints(const Model& model, const std::vector<int>& c, const std::vector<std::vector<double>>& v)
+      : m(model), cols(c), values(v), fixed(solvableCopy(model)), at(c.size(), 0) {
+    for (int j : cols) fixed.varType[static_cast<size_t>(j)] = 'C';
+  }
+
+  bool first() {
+    std::fill(at.begin(), at.end(), 0);
+    return !cols.empty();
+  }
+
+  bool next() {
+    for (size_t k = 0; k < cols.size(); ++k) {
+      if (++at[k] < values[k].size()) return true;
+      at[k] = 0;
+    }
+    return false;
+  }
+
+  // The current point held in `fixed`; false when its rows leave the continuous columns
+  // no value (setRowsAsideAtHeldPoint).
+  bool held() {
+    fixed.lower = m.lower;
+    fixed.upper = m.upper;
+    for (size_t k = 0; k < cols.size(); ++k) {
+      const auto j = static_cast<size_t>(cols[k]);
+      fixed.lower[j] = fixed.upper[j] = values[k][at[k]];
+      if (j < fixed.start.size()) fixed.start[j] = values[k][at[k]];
+    }
+    return setRowsAsideAtHeldPoint(m, fixed, cols);
+  }
+
+  // How many points have a completion as far as their rows tell; more than kMaxSolved
+  // when, with `convex`, one of them is not proven convex with its columns held (no
+  // point is solved then: the search takes the model).
+  int survivors(bool convex) {
+    int count = 0;
+    Model copy;
+    std::vector<double> units;
+    for (bool more = first(); more && count <= kMaxSolved; more = next()) {
+      if (!held()) continue;
+      if (convex && !convexWithHeldColumns(fixed, copy, units)) return kMaxSolved + 1;
+      ++count;
+    }
+    return count;
+  }
+};
+
+// The end of the time the user gave the integer search (none: no end).
+std::chrono::steady_clock::time_point searchDeadline(const Model& m) {
+  const int seconds = paramInt(m, QORDA_PAR_MIP_TIMLIM, -1);
+  return seconds >= 0 ? std::chrono::steady_clock::now() + std::chrono::seconds(seconds)
+                      : std::chrono::steady_clock::time_point::max();
+}
+
 // The answer's claim stands where its point holds every row in the row's own units and
 // its value lies within the claim's relative gap of its bound (each point's continuous
 // claim stood on its own bound, and the least of those bounds is the model's); else
@@ -174,11 +258,14 @@ int heldClaim(Model& m, int status) {
 
 bool solveOverFewWholePoints(Model& m, bool proven, int& status, int& rc) {
   // Quadratic rows stay with the search, which takes a whole point within the rows'
-  // tolerance where the continuous solve of that point holds them strictly.
-  if (!proven || m.convexity != 1 || !modelQuadratic(m) || !rowsLinear(m) || hasSetsOrSemicontinuous(m))
-    return false;
+  // tolerance where the continuous solve of that point holds them strictly. A model not
+  // proven convex as a whole is tried too: each whole point's model must then be proven
+  // convex with that point's columns held, and the least of the points' optima is the
+  // model's, proven.
+  if (!modelQuadratic(m) || !rowsLinear(m) || hasSetsOrSemicontinuous(m)) return false;
   if (paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0) return false;
-  if (std::vector<int> all = integerColumns(m); !all.empty()) {
+  const bool wholeConvex = proven && m.convexity == 1;
+  if (std::vector<int> all = integerColumns(m); wholeConvex && !all.empty()) {
     if (Best atRelaxation; solvedAtWholeRelaxation(m, all, atRelaxation)) {
       store(m, atRelaxation, QORDA_STATUS_OPTIMAL);
       status = heldClaim(m, QORDA_STATUS_OPTIMAL);
@@ -189,26 +276,14 @@ bool solveOverFewWholePoints(Model& m, bool proven, int& status, int& rc) {
   std::vector<int> cols;
   std::vector<std::vector<double>> values;
   if (!wholePoints(m, cols, values)) return false;
-  Model fixed = solvableCopy(m);
-  for (int j : cols) fixed.varType[static_cast<size_t>(j)] = 'C';
+  WholePoints points{m, cols, values};
+  if (points.survivors(!wholeConvex) > kMaxSolved) return false;
   Best best;
-  std::vector<size_t> at(cols.size(), 0);
-  for (;;) {
-    fixed.lower = m.lower;
-    fixed.upper = m.upper;
-    for (size_t k = 0; k < cols.size(); ++k) {
-      const auto j = static_cast<size_t>(cols[k]);
-      fixed.lower[j] = fixed.upper[j] = values[k][at[k]];
-      if (j < fixed.start.size()) fixed.start[j] = values[k][at[k]];
-    }
+  const auto deadline = searchDeadline(m);
+  for (bool more = points.first(); more; more = points.next()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
     // A point whose rows leave its continuous columns nothing has no completion.
-    if (setRowsAsideAtHeldPoint(m, fixed, cols) && !solvePoint(fixed, m, best)) return false;
-    size_t k = 0;  // the next whole point, the first column fastest
-    for (; k < cols.size(); ++k) {
-      if (++at[k] < values[k].size()) break;
-      at[k] = 0;
-    }
-    if (k == cols.size()) break;
+    if (points.held() && !solveHeldPoint(points.fixed, m, wholeConvex, best)) return false;
   }
   status = best.x.empty() ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_OPTIMAL;
   store(m, best, status);

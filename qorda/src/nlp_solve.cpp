@@ -26,10 +26,15 @@
 #include "minlp_claim.h"
 #include "minlp_column_units.h"
 #include "minlp_few_whole.h"
+#include "minlp_held_copy.h"
+#include "minlp_held_rows.h"
 #include "minlp_forms.h"
 #include "minlp_near.h"
 #include "minlp_objective_scale.h"
+#include "minlp_point_polish.h"
 #include "minlp_scale.h"
+#include "model_relay.h"
+#include "row_lagrange.h"
 #include "mip_lattice.h"
 #include "nlp.h"
 #include "nlp_centre.h"
@@ -1657,6 +1662,18 @@ struct Search {
     return true;
   }
 
+  // The incumbent's continuous columns solved anew with its integer columns held: the
+  // node that gave it ran with them free, and its point can lie above that whole
+  // point's own optimum (1.3e-3 of itself under an indicator model in units of 1e-5).
+  // The polished point is taken as any whole point is, when it is better.
+  void polishBest() {
+    std::vector<double> x = best;
+    double value = 0.0;
+    bool held = false;
+    if (best.empty() || !polishWholePoint(m, x, value, held)) return;
+    accept(std::move(x), m.objSense * value, 0.0);
+  }
+
   void run(std::vector<Node>& open) {
     while (!open.empty() && !interrupted && !unbounded && !(firstPoint && !best.empty())) {
       if (std::chrono::steady_clock::now() > deadline) {
@@ -2247,6 +2264,8 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax, bool
     s.incumbent = m.objSense * rayValue;
   }
   const bool complete = open.empty() && !s.incomplete && !s.interrupted;
+  // An answer the search does not prove is at least the optimum of its own whole point.
+  if (!s.unbounded && !s.interrupted && !(complete && proven && !s.tangentMissed)) s.polishBest();
   if (s.unbounded)
     status = QORDA_STATUS_UNBOUNDED;
   else if (!s.best.empty())
@@ -2279,6 +2298,57 @@ bool needsBranching(const Model& m) {
   return integerCount(m) > 0 || hasSetsOrSemicontinuous(m);
 }
 
+namespace {
+
+// The reduced costs of the columns held at the incumbent, whole ones and those their
+// rows pinned (read as numbers in the copy that solved it, which gives them none): the
+// Lagrangian's slope along each, its objective's and rows' gradients at the incumbent
+// weighted by the rows' duals, as the local solve gives a fixed column's.
+void pinnedReducedCosts(const Model& m, const Model& held, NlpOutcome& o) {
+  const auto n = static_cast<std::size_t>(m.nVars);
+  if (o.d.size() != n || o.y.size() != static_cast<std::size_t>(m.nCons)) return;
+  std::vector<char> pinned(n, 0);
+  bool any = false;
+  for (std::size_t j = 0; j < n; ++j) pinned[j] = held.lower[j] == held.upper[j], any = any || pinned[j];
+  if (!any) return;
+  std::vector<double> slope(n, 0.0), g;
+  if (!denseListGradient(m, -1, m.sol.mx, g) || g.size() != n) return;
+  for (std::size_t j = 0; j < n; ++j) slope[j] = g[j];
+  for (int i = 0; i < m.nCons; ++i) {
+    const double y = o.y[static_cast<std::size_t>(i)];
+    if (y == 0.0) continue;
+    if (!denseListGradient(m, i, m.sol.mx, g) || g.size() != n) return;
+    for (std::size_t j = 0; j < n; ++j) slope[j] -= y * g[j];
+  }
+  for (std::size_t j = 0; j < n; ++j)
+    if (pinned[j]) o.d[j] = slope[j];
+}
+
+// Of the rows setRowsAsideAtHeldPoint set aside in held, only those stay aside that read
+// held columns alone or pin their one other column (X <= 1E-7 * Z with X >= 0 at Z = 0):
+// a row that only bounds a column on one side (X + Y + Z <= 4.5 at X = 1, Y = 0) stays a
+// row, its dual the price the user asked of it, and the column keeps its own bounds.
+// False when no row stays aside.
+bool keepOnlyPinningRows(const Model& m, Model& held) {
+  const auto n = static_cast<std::size_t>(m.nVars);
+  std::vector<char> fixedNow(n, 0);
+  for (std::size_t j = 0; j < n; ++j) {
+    fixedNow[j] = held.lower[j] == held.upper[j];
+    if (!fixedNow[j]) held.lower[j] = m.lower[j], held.upper[j] = m.upper[j];
+  }
+  bool any = false;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(m.nCons); ++i) {
+    if (held.rowType[i] == m.rowType[i]) continue;
+    const RowParts& r = m.rows[i];
+    const bool pinning = std::all_of(r.cols.begin(), r.cols.end(), [&](int j) { return fixedNow[static_cast<std::size_t>(j)] != 0; });
+    if (pinning) any = true;
+    else held.rowType[i] = m.rowType[i];
+  }
+  return any;
+}
+
+}  // namespace
+
 int solveFixedNlp(Model& m) {
   if (!m.sol.haveMip) return QORDA_ERR_NO_SOLUTION;
   if (m.sol.haveMipDuals) return QORDA_OK;
@@ -2288,18 +2358,55 @@ int solveFixedNlp(Model& m) {
         return solveFixedNlp(e);
       }))
     return rc;
-  std::vector<double> lo = m.lower, up = m.upper;
+  // Rows that the held integer columns turn into constants or into a continuous
+  // column's bounds are set aside (minlp_held_rows.h): kept, a row X <= 1E-7 * Z at
+  // Z = 0 beside X >= 0 took a multiplier of 3.7e21, which the report printed as X's
+  // reduced cost. Set aside, X's slope there is its bound's multiplier.
+  Model held = solvableCopy(m);
+  std::vector<double> start = m.sol.mx;
+  std::vector<int> cols;
+  const auto holdWhole = [&] {
+    held.lower = m.lower, held.upper = m.upper;
+    for (int j : cols) held.lower[j] = held.upper[j] = m.sol.mx[j];
+  };
   for (int j = 0; j < m.nVars; ++j)
-    if (isIntegerType(m.varType[j])) lo[j] = up[j] = m.sol.mx[j];
+    if (isIntegerType(m.varType[j])) cols.push_back(j);
+  holdWhole();
+  // Only a point whose rows do read its whole columns is solved as such a copy, its
+  // columns sized by the bounds those rows give them.
+  const bool aside = rowsLinear(m) && !hasSetsOrSemicontinuous(m) && setRowsAsideAtHeldPoint(m, held, cols);
+  const Model sized = aside ? held : Model{};
+  if (!aside || !keepOnlyPinningRows(m, held)) holdWhole();
+  const bool pinning = aside && held.rowType != m.rowType;
+  // Held so, a quadratic model's continuous columns are solved in units of their bounds
+  // (minlp_held_copy.h): a weight in [5e-9, 1e-7] kept a barrier multiplier of 3e-3 at
+  // its solve's end, printed as its reduced cost where its slope is 1e-8.
+  Model inUnits;
+  std::vector<double> units;
+  const bool scaledCopy = pinning && modelQuadratic(m) && convexWithHeldColumns(held, inUnits, units, &sized);
+  if (scaledCopy) {
+    held.lower = inUnits.lower, held.upper = inUnits.upper;
+    for (std::size_t j = 0; j < units.size() && j < start.size(); ++j) start[j] /= units[j];
+  }
+  Model& solved = scaledCopy ? inUnits : pinning ? held : m;
   NlpOutcome o;
   {
     // At the search's scale: unscaled, the bound multipliers of an objective of 1e-12
     // were the barrier's own 1e-12, as large as the objective's slopes.
+    // A copy's run reports through the model's callbacks and counts in its progress.
+    std::optional<Relay> relay;
+    if (&solved != &m) relay.emplace(m, solved);
     std::optional<ObjectiveScaled> scaled;
-    holdSmallObjective(m, lo, up, m.sol.mx, scaled);
-    solveLocal(m, lo, up, m.sol.mx, false, o);
+    holdSmallObjective(solved, held.lower, held.upper, start, scaled);
+    solveLocal(solved, held.lower, held.upper, start, false, o);
+    if (&solved != &m) m.progress = solved.progress;
   }
+  // The caller's last progress line shows the search's figures even where the run had
+  // nothing to iterate (every column held).
+  if (m.cb.progress && m.cb.progress(m.self, QORDA_LOC_MIP, m.cb.progressData) != 0) return QORDA_ERR_INTERRUPTED;
   if (!solvedStatus(o.status)) return QORDA_ERR_NO_SOLUTION;
+  for (std::size_t j = 0; j < units.size() && j < o.d.size(); ++j) o.d[j] /= units[j];
+  if (scaledCopy) pinnedReducedCosts(m, held, o);
   m.sol.my = o.y;
   m.sol.md = o.d;
   m.sol.haveMipDuals = true;

@@ -472,7 +472,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                           353
-  Elapsed runtime seconds:                          0.47
+  Elapsed runtime seconds:                          0.25
   Model is convex quadratic
  
 :   Global optimal solution found.
@@ -481,7 +481,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                           353
-  Elapsed runtime seconds:                          0.47
+  Elapsed runtime seconds:                          0.25
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -491,7 +491,7 @@ QUIT
  
                                      Row    Slack or Surplus      Dual Price
                                        1        1000000.           -1.000000
-                                       R       0.9999999E-03      -0.4999950E-06
+                                       R       0.9999999E-03       0.0000000
  
 : 
 === Y whole with GLOBAL 1: 1000000 (hand)
@@ -545,7 +545,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                           353
-  Elapsed runtime seconds:                          0.35
+  Elapsed runtime seconds:                          0.22
   Model is convex quadratic
  
 :   Global optimal solution found.
@@ -554,7 +554,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                           353
-  Elapsed runtime seconds:                          0.35
+  Elapsed runtime seconds:                          0.22
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -564,7 +564,7 @@ QUIT
  
                                      Row    Slack or Surplus      Dual Price
                                        1        1000000.           -1.000000
-                                       R       0.9999999E-03      -0.4999950E-06
+                                       R       0.9999999E-03       0.0000000
  
 : 
 === a nonnegative least squares fit, 33 observations of 37 regressors, one entered twice: its optimum proven (cvxopt at 1e-12: 11366209420.075224; scipy's nnls 11366209420.075228)

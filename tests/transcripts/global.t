@@ -380,8 +380,8 @@ QUIT
   Objective value:                             -2.969977
   Infeasibilities:                             0.0000000
   Extended solver steps:                               4
-  Total solver iterations:                            58
-  Elapsed runtime seconds:                          0.21
+  Total solver iterations:                            53
+  Elapsed runtime seconds:                          0.11
  
                                 Variable           Value        Reduced Cost
                                        X       0.0000000           0.0000000
@@ -407,7 +407,7 @@ QUIT
   Objective bound:                             -24.73447
   Infeasibilities:                             0.0000000
   Extended solver steps:                              17
-  Total solver iterations:                            21
+  Total solver iterations:                            16
   Elapsed runtime seconds:                          0.03
  
                                 Variable           Value        Reduced Cost

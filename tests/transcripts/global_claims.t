@@ -95,8 +95,8 @@ QUIT
   Objective bound:                             -11.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.00
+  Total solver iterations:                             4
+  Elapsed runtime seconds:                          0.10
  
                                 Variable           Value        Reduced Cost
                                        X        11.00000          -0.9513075
@@ -455,9 +455,9 @@ QUIT
   Objective value:                             -2.890000
   Objective bound:                             -2.890000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
+  Extended solver steps:                               1
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.00
+  Elapsed runtime seconds:                          0.11
  
                                 Variable           Value        Reduced Cost
                                       X4        1.000000           -11.50000
@@ -612,8 +612,8 @@ QUIT
   Objective bound:                             -1.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
-  Total solver iterations:                            88
-  Elapsed runtime seconds:                          0.00
+  Total solver iterations:                            87
+  Elapsed runtime seconds:                          0.09
  
                                 Variable           Value        Reduced Cost
                                        N       0.0000000            3.141593

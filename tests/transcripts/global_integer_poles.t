@@ -42,8 +42,8 @@ QUIT
   Objective bound:                            -0.1917849
   Infeasibilities:                             0.0000000
   Extended solver steps:                              21
-  Total solver iterations:                            26
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                            21
+  Elapsed runtime seconds:                          0.18
  
 : 
 === a divisor that vanishes at 3
@@ -83,8 +83,8 @@ QUIT
   Objective bound:                            -0.9092974
   Infeasibilities:                             0.0000000
   Extended solver steps:                               5
-  Total solver iterations:                            13
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.10
  
 : 
 === a negative power of a quadratic that vanishes at -2 and 2
@@ -124,7 +124,7 @@ QUIT
   Objective bound:                            -0.3433333
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
-  Total solver iterations:                            11
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                             6
+  Elapsed runtime seconds:                          0.07
  
 : 

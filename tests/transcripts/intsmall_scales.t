@@ -44,7 +44,7 @@ QUIT
   Objective bound:                        0.116000000000E-11
   Infeasibilities:                        0.000000000000
   Extended solver steps:                               3
-  Total solver iterations:                            24
+  Total solver iterations:                            23
   Elapsed runtime seconds:                          0.08
  
 :  
@@ -67,19 +67,19 @@ QUIT
   Objective bound:                        0.116000000000E-11
   Infeasibilities:                        0.000000000000
   Extended solver steps:                               3
-  Total solver iterations:                            24
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                            23
+  Elapsed runtime seconds:                          0.04
  
 :   Global optimal solution found.
   Objective value:                        0.116000000000E-11
   Objective bound:                        0.116000000000E-11
   Infeasibilities:                        0.000000000000
   Extended solver steps:                               3
-  Total solver iterations:                            24
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                            23
+  Elapsed runtime seconds:                          0.04
  
                       Variable                Value             Reduced Cost
-                             X        1.00000000033           0.335586745993E-17
+                             X        1.00000000033           0.165362636392E-21
                              Y        3.00000000000           0.800000000000E-12
  
                            Row         Slack or Surplus           Dual Price

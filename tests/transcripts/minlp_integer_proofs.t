@@ -166,8 +166,8 @@ QUIT
   Objective value:                             0.5563779E-07
   Infeasibilities:                             0.0000000
   Extended solver steps:                            2000
-  Total solver iterations:                         10531
-  Elapsed runtime seconds:                         33.43
+  Total solver iterations:                         10525
+  Elapsed runtime seconds:                          5.02
  
  
  [Error Code:   92]

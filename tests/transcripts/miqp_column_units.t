@@ -129,7 +129,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         17       1       0    OPTIMAL        11.107        11.107
+          9       1       0    OPTIMAL        11.107        11.107
  
  Running dual solver...
   Global optimal solution found.
@@ -137,8 +137,8 @@ QUIT
   Objective bound:                           11.10675922
   Infeasibilities:                          0.0000000000
   Extended solver steps:                              45
-  Total solver iterations:                           400
-  Elapsed runtime seconds:                          1.07
+  Total solver iterations:                           323
+  Elapsed runtime seconds:                          0.48
   Model is convex quadratic
  
 :   Global optimal solution found.
@@ -146,8 +146,8 @@ QUIT
   Objective bound:                           11.10675922
   Infeasibilities:                          0.0000000000
   Extended solver steps:                              45
-  Total solver iterations:                           400
-  Elapsed runtime seconds:                          1.07
+  Total solver iterations:                           323
+  Elapsed runtime seconds:                          0.48
   Model is convex quadratic
  
                           Variable              Value           Reduced Cost
@@ -158,8 +158,8 @@ QUIT
   Objective bound:                           11.10675922
   Infeasibilities:                          0.0000000000
   Extended solver steps:                              45
-  Total solver iterations:                           400
-  Elapsed runtime seconds:                          1.07
+  Total solver iterations:                           323
+  Elapsed runtime seconds:                          0.48
   Model is convex quadratic
  
                           Variable              Value           Reduced Cost

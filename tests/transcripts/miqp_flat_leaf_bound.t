@@ -40,8 +40,8 @@ QUIT
   Objective bound:                            -0.1000000E-02
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                            20
-  Elapsed runtime seconds:                          0.13
+  Total solver iterations:                            15
+  Elapsed runtime seconds:                          0.14
   Model is convex quadratic
  
 : 

@@ -41,8 +41,8 @@ QUIT
   Objective bound:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                             9
+  Elapsed runtime seconds:                          0.11
   Model is convex quadratic
  
 : 
@@ -77,8 +77,8 @@ QUIT
   Objective bound:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.14
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
 : 
@@ -113,8 +113,8 @@ QUIT
   Objective bound:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                            11
+  Elapsed runtime seconds:                          0.15
   Model is convex quadratic
  
 : 

@@ -166,8 +166,8 @@ QUIT
   Objective value:                             0.1117301E+09
   Infeasibilities:                             0.0000000
   Extended solver steps:                               8
-  Total solver iterations:                            28
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                            23
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
 : 

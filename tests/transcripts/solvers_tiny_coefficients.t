@@ -89,7 +89,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.06
  
 :  
    Parameter        Old Value     New Value
@@ -102,15 +102,16 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-          5       2       0  LOCAL_OPT        -6.000   -1.000e+307
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          6       1       0    OPTIMAL        -6.000        -6.000
  
  Running dual solver...
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                             -6.000000
+  Objective bound:                             -6.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                            11
+  Total solver iterations:                            12
   Elapsed runtime seconds:                          0.01
  
 : 
@@ -154,16 +155,17 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-          8       2       0  LOCAL_OPT         2.000   -1.000e+307
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          6       1       0    OPTIMAL         2.000         2.000
  
  Running dual solver...
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                              2.000000
+  Objective bound:                              2.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.10
+  Total solver iterations:                            12
+  Elapsed runtime seconds:                          0.05
  
 :  
    Parameter        Old Value     New Value
@@ -200,7 +202,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                            47
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.03
  
 : 
 === rows of 1e8 that leave one point
@@ -415,23 +417,17 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         92       4       0   FEASIBLE  -6000000.000   -1.000e+307
- 
- 
- [Error Code:  191]
- 
-  The QORDA API returned the following error code:        2081
-  QORDA API routine: KXsolveMIP
-  The search over whole numbers ended after 3 nodes with its gap open: local solves left nodes without a closing bound (no limit was set). Its point is not proven.
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+         17       1       0    OPTIMAL  -6000000.000  -6000000.000
  
  Running dual solver...
-  Feasible solution found.
+  Global optimal solution found.
   Objective value:                             -6000000.
-  Infeasibilities:                             0.4261732E-05
-  Extended solver steps:                               3
-  Total solver iterations:                            92
-  Elapsed runtime seconds:                          0.60
+  Objective bound:                             -6000000.
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               2
+  Total solver iterations:                            50
+  Elapsed runtime seconds:                          0.07
  
 : 
 === numbers Clp cannot scale never reach it from the search for a ray

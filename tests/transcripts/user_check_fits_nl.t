@@ -303,25 +303,22 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
- 
-      Iters   Steps  Active     Status     Objective         Bound
-          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         14       2       0  LOCAL_OPT        46.000   -1.000e+307
- 
  Running dual solver...
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                              46.00000
+  Objective bound:                              46.00000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               1
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.05
+  Extended solver steps:                             120
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.09
  
-:   Local optimal solution found.
+:   Global optimal solution found.
   Objective value:                              46.00000
+  Objective bound:                              46.00000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               1
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.05
+  Extended solver steps:                             120
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.09
  
                                 Variable           Value        Reduced Cost
                                    X( 1)       0.0000000           -12.00000

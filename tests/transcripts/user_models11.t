@@ -697,15 +697,15 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                           263
-  Elapsed runtime seconds:                          0.56
+  Elapsed runtime seconds:                          0.30
  
 :  
    Parameter        Old Value     New Value
     TERSEO             1             2
  
 :                                 Variable           Value        Reduced Cost
-                               OPEN( P1)       0.0000000            136.0665
-                               OPEN( P2)       0.0000000            98.09097
+                               OPEN( P1)       0.0000000            400.0000
+                               OPEN( P2)       0.0000000            550.0000
                                OPEN( P3)        1.000000            300.0000
                                OPEN( P4)        1.000000            248.4233
  
@@ -1067,15 +1067,15 @@ QUIT
   Objective value:                             0.3297871
   Infeasibilities:                             0.0000000
   Extended solver steps:                               5
-  Total solver iterations:                            44
-  Elapsed runtime seconds:                          0.19
+  Total solver iterations:                            43
+  Elapsed runtime seconds:                          0.10
  
 :   Local optimal solution found.
   Objective value:                             0.3297871
   Infeasibilities:                             0.0000000
   Extended solver steps:                               5
-  Total solver iterations:                            44
-  Elapsed runtime seconds:                          0.19
+  Total solver iterations:                            43
+  Elapsed runtime seconds:                          0.10
  
                                 Variable           Value        Reduced Cost
                                        X       -3.000000          -0.7502129

@@ -2803,35 +2803,35 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         69       8       0    OPTIMAL         0.014         0.014
+         11       1       0    OPTIMAL         0.014         0.014
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             0.1434475E-01
   Objective bound:                             0.1434475E-01
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               7
-  Total solver iterations:                            80
-  Elapsed runtime seconds:                          0.44
+  Extended solver steps:                              93
+  Total solver iterations:                           497
+  Elapsed runtime seconds:                          0.56
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             0.1434475E-01
   Objective bound:                             0.1434475E-01
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               7
-  Total solver iterations:                            80
-  Elapsed runtime seconds:                          0.44
+  Extended solver steps:                              93
+  Total solver iterations:                           497
+  Elapsed runtime seconds:                          0.56
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
                                   W( A1)       0.3344185           0.0000000
                                   W( A2)       0.4668350           0.0000000
-                                  W( A3)       0.0000000           0.4367314E-02
-                                  W( A4)       0.0000000           0.5315138E-03
-                                  W( A5)       0.0000000           0.5984968E-03
-                                  W( A6)       0.0000000           0.3100043E-02
-                                  W( A7)       0.0000000           0.6211914E-02
+                                  W( A3)       0.0000000           0.8077903E-02
+                                  W( A4)       0.0000000          -0.1459485E-01
+                                  W( A5)       0.0000000          -0.5669085E-02
+                                  W( A6)       0.0000000           0.5478854E-02
+                                  W( A7)       0.0000000           0.1181086E-01
                                   W( A8)       0.1987464           0.0000000
  
 : 
