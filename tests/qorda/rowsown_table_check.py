@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Huber fits with a regressor entered again in other units, each of which must end
 "Global optimal" at the fit without the copy (which adds nothing), its point holding
-every residual row against the row's own data.
+every residual row against the row's own data; and small ratio rows, which must end
+with a claim at their closed form, the row held in its own size.
 
 Each case: N observations, P regressors, the last one repeated times a scale from 1e-6
 to 1e3 (a flat direction of the fit), data Y of size 1 to 1e4, the Huber term written
@@ -12,6 +13,10 @@ verdict is a global claim within 1e-7 of the answer; the printed coefficients gi
 printed objective; and each residual row, read from the printed R and B, misses by no
 more than 1e-8 of Y's size (a point drifted along the copy kept its claim with rows off
 by 1e5 where Y was 3e4).
+Ratio rows: MAX = X Y over X + 2 Y <= 4 and s Y / X <= s / 4 (s from 1e-8 to 1e-5,
+below the local solver's absolute tolerance), bounds 0.01..100: by hand X = 8/3, Y = 2/3,
+16/9; the claim within 1e-7 of it, the row Y / X <= 1/4 held to 1e-7 of itself (a row of
+5e-7 was left 0.2% off it, under the tolerance, and the point reported "Feasible").
 Usage: rowsown_table_check.py ZOLMA [SEED] [CASES]. cvxopt and numpy come from Debian's
 python3-cvxopt and python3-numpy; without them the check is skipped (exit 77).
 """
@@ -117,16 +122,36 @@ def check(zolma, rng, index):
     return None
 
 
+def check_ratio(zolma, scale):
+    text = ("SET TERSEO 1\nSET PRECIS 15\nSET CUTOFF 0\nMODEL:\nMAX = X * Y; X + 2 * Y <= 4; %s * Y / X <= %s;\n"
+            "@BND( 0.01, X, 100); @BND( 0.01, Y, 100);\nEND\nGO\nSOLU\nQUIT\n" % (num(scale), num(scale / 4)))
+    out = run(zolma, text)
+    label = "ratio row in units of %g" % scale
+    got = re.search(r"Objective value:\s+(\S+)", out)
+    if not got or not re.search(r"(Local|Global) optimal solution found", out):
+        return "%s: no claim\n%s" % (label, out[-400:])
+    x = re.search(r"^\s+X\s+(\S+)", out, re.M)
+    y = re.search(r"^\s+Y\s+(\S+)", out, re.M)
+    if abs(float(got.group(1)) - 16 / 9) > 1e-7 * 16 / 9:
+        return "%s: claimed %s, by hand 16/9" % (label, got.group(1))
+    if not x or not y or float(y.group(1)) / float(x.group(1)) > 0.25 * (1 + 1e-7):
+        return "%s: the ratio row is off under the claim" % label
+    return None
+
+
 def main():
     zolma = sys.argv[1]
     seed = int(sys.argv[2]) if len(sys.argv) > 2 else 4801
     cases = int(sys.argv[3]) if len(sys.argv) > 3 else 24
     rng = np.random.default_rng(seed)
     faults = [f for f in (check(zolma, rng, k) for k in range(cases)) if f]
-    for f in faults:
-        print(f)
     print("%d of %d Huber fits with a copied regressor right" % (cases - len(faults), cases))
-    return 1 if faults else 0
+    scales = [1e-8, 1e-7, 5e-7, 1e-6, 1e-5]
+    ratio = [f for f in (check_ratio(zolma, s) for s in scales) if f]
+    print("%d of %d small ratio rows right" % (len(scales) - len(ratio), len(scales)))
+    for f in faults + ratio:
+        print(f)
+    return 1 if faults or ratio else 0
 
 
 if __name__ == "__main__":
