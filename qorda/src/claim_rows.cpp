@@ -15,6 +15,7 @@
 
 #include "eval.h"
 #include "exact_sum.h"
+#include "gop_own_terms.h"
 
 namespace qorda {
 namespace {
@@ -467,6 +468,63 @@ bool polishedOptimum(Model& m, std::vector<double>& x, double& f) {
 }
 
 }  // namespace
+
+namespace {
+
+// The share of its own terms a nonlinear row may miss by at a reported point.
+constexpr double kNonlinearOwnShare = 1e-6;
+// The run in rows of size 1 still stops on the local solver's absolute tests: an
+// objective below this has no digit they proved (min T over a cubic row of 2e-12 ended
+// "solved" at T = 1.8e-10), and its point is reported as a point only.
+constexpr double kProvedObjectiveSize = 1e-6;
+
+// An internal parameter held at a value while this lives.
+struct ParamKept {
+  ParamKept(Model& m, int id, double value) : m_(m), saved_(m.params) { m.params[id] = ParamValue{false, 0, value}; }
+  ~ParamKept() { m_.params = std::move(saved_); }
+  ParamKept(const ParamKept&) = delete;
+  ParamKept& operator=(const ParamKept&) = delete;
+  Model& m_;
+  ParamMap saved_;
+};
+
+// Whether a run's point holds every row in its own units: nonlinear rows within a share
+// of their terms, linear and quadratic ones as a claim holds them.
+bool holdsOwnRows(const Model& m, const NlpOutcome& o) {
+  return o.feasible && o.x.size() == static_cast<std::size_t>(m.nVars) &&
+         gop::nonlinearRowMissedInOwnTerms(m, o.x, kNonlinearOwnShare) < 0 &&
+         rowMissedInOwnUnits(m, o.x, kClaimRowShare) < 0;
+}
+
+}  // namespace
+
+void holdNonlinearRowsInOwnTerms(Model& m, int& status) {
+  Solution& s = m.sol;
+  if (!m.loaded || modelLinear(m) || !s.haveLp || s.haveMip ||
+      !(claims(s.lpStatus) || s.lpStatus == QORDA_STATUS_FEASIBLE) ||
+      s.x.size() != static_cast<std::size_t>(m.nVars) ||
+      gop::nonlinearRowMissedInOwnTerms(m, s.x, kNonlinearOwnShare) < 0)
+    return;
+  // The local solver held the row to its absolute tolerance, past the row's own size: it
+  // runs again from the point with every row scaled to a size of 1.
+  NlpOutcome again;
+  {
+    ParamKept toOne(m, kParRowsToOne, 1.0);
+    solveLocal(m, m.lower, m.upper, s.x, m.convexity == 1, again);
+  }
+  const bool settled = solvedStatus(again.status) && holdsOwnRows(m, again);
+  if (settled) {
+    // A stronger claim than the first run's only where the model is proven convex.
+    if (again.status == QORDA_STATUS_OPTIMAL && s.lpStatus != QORDA_STATUS_OPTIMAL && m.convexity != 1)
+      again.status = QORDA_STATUS_LOCAL_OPT;
+    if (!(std::fabs(again.objective) >= kProvedObjectiveSize)) again.status = QORDA_STATUS_FEASIBLE;
+    again.iterations += s.barrierIters;
+    storeLp(m, again);
+  } else if (claims(s.lpStatus)) {
+    s.lpStatus = m.progress.status = QORDA_STATUS_FEASIBLE;
+  }
+  if (claims(status) || status == QORDA_STATUS_FEASIBLE) status = s.lpStatus;
+}
 
 void holdClaimInOwnUnits(Model& m, int& status) {
   Solution& s = m.sol;

@@ -30,6 +30,14 @@ QORDA_INTERNAL bool pointOntoRows(const Model& m, const std::vector<double>& lo,
 // first one where no move holds the rows, is reported as a feasible point only.
 QORDA_INTERNAL void holdClaimInOwnUnits(Model& m, int& status);
 
+// A reported point (optimum or feasible) of a continuous nonlinear model that misses a
+// nonlinear row by more than 1e-6 of the row's own terms (a ratio row of size 1e-6 off
+// by 1% of itself, a cubic row of terms 2e-12 off by all of them, each within the local
+// solver's absolute tolerance) is solved again from there with every row scaled to a
+// size of 1; the new run replaces it when it ends solved with every row held in its own
+// units. Else a claim withdraws to "feasible".
+QORDA_INTERNAL void holdNonlinearRowsInOwnTerms(Model& m, int& status);
+
 }  // namespace qorda
 
 #endif

@@ -20,6 +20,7 @@
 #include "list_spans.h"
 #include "model_relay.h"
 #include "nlp.h"
+#include "nlp_scaled_copies.h"
 #include "opcodes.h"
 
 namespace qorda {
@@ -455,6 +456,9 @@ bool solveEpigraph(Model& m, const std::vector<double>& x0, bool proven, int& rc
   // above the optimum of a Huber fit in units of 1e-3).
   const bool convex = checkConvexity(e) == QORDA_OK || proven;
   const std::vector<Definition> defs = setAsideDefinitions(e, m.nCons);
+  // A regressor copied in other units is a flat direction of the rewritten fit: the copy
+  // is held at 0 in it, the model's own bounds untouched.
+  holdScaledCopies(e, e.lower, e.upper);
   rc = solve(e, convex);
   mapBack(m, e, w, defs);
   return true;

@@ -37,6 +37,7 @@
 #include "row_lagrange.h"
 #include "mip_lattice.h"
 #include "nlp.h"
+#include "nlp_scaled_copies.h"
 #include "nlp_centre.h"
 #include "nlp_column_units.h"
 #include "nlp_forms.h"
@@ -1347,6 +1348,7 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   std::vector<double> lo = m.lower, up = m.upper;
   narrowToDomains(m, lo, up);
   holdUnreadColumns(m, lo, up);
+  holdScaledCopies(m, lo, up);
   NlpOutcome best, lowest;
   if ((proven && (unboundedAlongFlatRay(m, lo, up, best) || unboundedBeforeLocal(m, lo, up, best))) ||
       unboundedByRecession(m, lo, up, best)) {

@@ -57,34 +57,34 @@ QUIT
   Objective value:                             0.1280000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             0.1280000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.08
-  Model is convex quadratic
- 
-                                Variable           Value        Reduced Cost
-                                       B       0.7854321           0.0000000
- 
-:   Global optimal solution found.
-  Objective value:                             0.1280000
-  Infeasibilities:                             0.0000000
-  Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
-                                       C        1.234568           0.0000000
+                                       B        2.020000           0.0000000
  
 :   Global optimal solution found.
   Objective value:                             0.1280000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.04
+  Model is convex quadratic
+ 
+                                Variable           Value        Reduced Cost
+                                       C       0.0000000           0.0000000
+ 
+:   Global optimal solution found.
+  Objective value:                             0.1280000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
  
@@ -110,14 +110,14 @@ QUIT
   Objective value:                             0.1280000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.00
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             0.1280000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.00
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost

@@ -99,14 +99,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN    284966.893         8.152
+          1    UNKNOWN    285079.832         8.152
          33    OPTIMAL     15326.736         0.000
  
   Global optimal solution found.
   Objective value:                              15326.74
   Infeasibilities:                             0.0000000
   Total solver iterations:                            33
-  Elapsed runtime seconds:                          0.44
+  Elapsed runtime seconds:                          0.55
  
 0 within 1e-7 of cvxopt
 : 

@@ -55,14 +55,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN       264.504         0.000
+          1    UNKNOWN       264.450         0.000
          14    OPTIMAL         2.367         0.000
  
   Global optimal solution found.
   Objective value:                              2.366667
   Infeasibilities:                             0.0000000
   Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.15
+  Elapsed runtime seconds:                          0.16
  
 : 
 === a Huber fit with weights of 1e-3 to 1e3 (GLOBAL 1)
@@ -124,14 +124,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         78       1       0    OPTIMAL     25515.091     25515.091
+         28       1       0    OPTIMAL     25515.091     25515.091
  
   Global optimal solution found.
   Objective value:                              25515.09
   Objective bound:                              25515.09
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            78
-  Elapsed runtime seconds:                          0.33
+  Total solver iterations:                            28
+  Elapsed runtime seconds:                          0.28
  
 : 
