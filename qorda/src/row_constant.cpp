@@ -26,6 +26,7 @@ bool foldAtZero(const int* code, int length, const std::vector<double>& numbers,
   std::vector<Folded> stack;
   for (int ip = 0; ip < length; ++ip) {
     const int op = code[ip];
+    if (op == OP_NOOP) continue;
     if (op == OP_MARK || op == OP_PUSHNUM || op == OP_PUSHVAR) {
       if (++ip >= length) return false;
       if (op == OP_MARK) continue;
