@@ -1074,8 +1074,8 @@ QUIT
 : 
 === a block whose columns are all fixed keeps what is left of its constants
 # V = 0 and W = -2.836 are fixed by their own rows and taken out, leaving the block row
-# B over no columns, its bound the rounding left of 2.836 - 8.508 / 3. It holds (0 is
-# within the tolerance), as for the ordinary search: X = 3, Y = 2 or the like, 5 by hand
+# B over no columns, its bound 2.836 - 8.508 / 3, which is 0 once W is taken exactly
+# (no rounding left to warn of). It holds, as for the ordinary search: X = 3, Y = 2 or the like, 5 by hand
 # (X + Y <= 5). Branch-and-price once called the model infeasible.
 --- input
 SET TERSEO 1
@@ -1105,20 +1105,6 @@ QUIT
  Structural analysis, pass 1 ...
   Scalarizing model ...
   Generating nonzero matrix ...
- 
- [Error Code:  205]
- 
-  The model is poorly scaled and may yield erratic results. The
-  units of the rows and variables should be rescaled so the
-  model's coefficients cover a much smaller range.
- 
-   Largest coef: 5
-    On variable: <right-hand side>
-         In row: LINK
-  Smallest coef: 4.440892098500626e-16
-    On variable: <right-hand side>
-         In row: B
- 
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
@@ -1134,7 +1120,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                             4
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.01
   Number of branch-and-price blocks:                   1
  
 : 
