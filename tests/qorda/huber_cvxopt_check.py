@@ -136,7 +136,11 @@ def cvxopt_fit(A, Y, W, c, scale):
 
 def run_zolma(zolma, text, folder):
     out = subprocess.run([zolma], input=text, capture_output=True, text=True, cwd=folder, timeout=120).stdout
-    status = re.search(r"^  ([A-Z][^\n]*solution found\.|[A-Z][^\n]*)$", out[out.find("Solving"):], re.M)
+    # The summary's status line; a message printed before it (an unproven point's) is
+    # not the status.
+    tail = out[out.find("Solving"):]
+    status = re.search(r"^  ([A-Z][^\n]*solution found\.)$", tail, re.M) or \
+        re.search(r"^  ([A-Z][^\n]*)$", tail, re.M)
     value = re.search(r"Objective value:\s+(\S+)", out)
     return (status.group(1) if status else out[-400:]), (float(value.group(1)) if value else None)
 

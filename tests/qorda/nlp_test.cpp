@@ -495,12 +495,15 @@ TEST_F(NlpTest, NonconvexMiqpNeedsTheQpCall) {
   ASSERT_EQ(p.load(model), 0);
   int status = 0;
   EXPECT_EQ(KXsolveMIP(model, &status), QORDA_ERR_NOT_CONVEX);
+  // Six whole values of x0, each leaving a model linear in x1: solved point by point, the
+  // least of them is proven, -9 at x0 = 3 (-4 at x0 = -2).
   ASSERT_EQ(KXoptimizeQP(model, &status), 0);
-  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
   double obj = 0.0, x[2];
   ASSERT_EQ(KXgetMIPSolution(model, &obj, x), 0);
   EXPECT_EQ(x[1], 0.0);
-  EXPECT_TRUE(x[0] == 3.0 || x[0] == -2.0);
+  EXPECT_EQ(x[0], 3.0);
+  EXPECT_NEAR(obj, -9.0, 1e-9);
 }
 
 // Writing the MPI file and reading it back gives the same lists, columns, start values
