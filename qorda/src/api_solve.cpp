@@ -234,7 +234,7 @@ int writtenRowsChecked(Model& m, int& status, int rc) {
   settleWrittenRows(m, status, rc);
   // A semidefinite claim is held by its own checks: each row and matrix in its units.
   if (posdRowCount(m) == 0) holdClaimInOwnUnits(m, status);
-  if (posdRowCount(m) == 0) holdNonlinearRowsInOwnTerms(m, status);
+  if (posdRowCount(m) == 0) rc = holdNonlinearRowsInOwnTerms(m, status, rc);
   return rc;
 }
 

@@ -15,6 +15,7 @@
 
 #include "eval.h"
 #include "exact_sum.h"
+#include "flat_stop.h"
 #include "gop_own_terms.h"
 
 namespace qorda {
@@ -498,13 +499,13 @@ bool holdsOwnRows(const Model& m, const NlpOutcome& o) {
 
 }  // namespace
 
-void holdNonlinearRowsInOwnTerms(Model& m, int& status) {
+int holdNonlinearRowsInOwnTerms(Model& m, int& status, int rc) {
   Solution& s = m.sol;
   if (!m.loaded || modelLinear(m) || !s.haveLp || s.haveMip ||
       !(claims(s.lpStatus) || s.lpStatus == QORDA_STATUS_FEASIBLE) ||
       s.x.size() != static_cast<std::size_t>(m.nVars) ||
       gop::nonlinearRowMissedInOwnTerms(m, s.x, kNonlinearOwnShare) < 0)
-    return;
+    return rc;
   // The local solver held the row to its absolute tolerance, past the row's own size: it
   // runs again from the point with every row scaled to a size of 1.
   NlpOutcome again;
@@ -513,17 +514,24 @@ void holdNonlinearRowsInOwnTerms(Model& m, int& status) {
     solveLocal(m, m.lower, m.upper, s.x, m.convexity == 1, again);
   }
   const bool settled = solvedStatus(again.status) && holdsOwnRows(m, again);
+  FlatStop why = FlatStop::kRowOffOwnTerms;
   if (settled) {
     // A stronger claim than the first run's only where the model is proven convex.
     if (again.status == QORDA_STATUS_OPTIMAL && s.lpStatus != QORDA_STATUS_OPTIMAL && m.convexity != 1)
       again.status = QORDA_STATUS_LOCAL_OPT;
-    if (!(std::fabs(again.objective) >= kProvedObjectiveSize)) again.status = QORDA_STATUS_FEASIBLE;
+    if (!(std::fabs(again.objective) >= kProvedObjectiveSize)) {
+      again.status = QORDA_STATUS_FEASIBLE;
+      why = FlatStop::kTinyObjective;
+    }
     again.iterations += s.barrierIters;
     storeLp(m, again);
   } else if (claims(s.lpStatus)) {
     s.lpStatus = m.progress.status = QORDA_STATUS_FEASIBLE;
   }
   if (claims(status) || status == QORDA_STATUS_FEASIBLE) status = s.lpStatus;
+  // A point left feasible says why rather than ending silently.
+  if (rc == QORDA_OK && status == QORDA_STATUS_FEASIBLE) return flatStopped(m, why);
+  return rc;
 }
 
 void holdClaimInOwnUnits(Model& m, int& status) {

@@ -35,8 +35,9 @@ QORDA_INTERNAL void holdClaimInOwnUnits(Model& m, int& status);
 // by 1% of itself, a cubic row of terms 2e-12 off by all of them, each within the local
 // solver's absolute tolerance) is solved again from there with every row scaled to a
 // size of 1; the new run replaces it when it ends solved with every row held in its own
-// units. Else a claim withdraws to "feasible".
-QORDA_INTERNAL void holdNonlinearRowsInOwnTerms(Model& m, int& status);
+// units. Else a claim withdraws to "feasible". A point left feasible so ends with the
+// code of an unproven point and a note of why (rc otherwise).
+QORDA_INTERNAL int holdNonlinearRowsInOwnTerms(Model& m, int& status, int rc);
 
 }  // namespace qorda
 

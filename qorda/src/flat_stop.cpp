@@ -50,6 +50,18 @@ bool flatStopText(const Env& env, char* text, std::size_t size) {
                     "columns' sizes stayed above 1e-6 of its own size there (no limit was set). "
                     "It is kept as feasible.");
       return true;
+    case FlatStop::kRowOffOwnTerms:
+      std::snprintf(text, size,
+                    "The point is not proven: a nonlinear row stayed off by more than 1e-6 of its "
+                    "own terms there, also when solved again with its rows scaled to size 1 (no "
+                    "limit was set). It is kept as feasible.");
+      return true;
+    case FlatStop::kTinyObjective:
+      std::snprintf(text, size,
+                    "The point is not proven: its objective is below 1e-6, where the local "
+                    "solver's stopping tests, absolute in the objective, prove no digit (no limit "
+                    "was set). It is kept as feasible.");
+      return true;
     default:
       return false;
   }

@@ -16,6 +16,8 @@ enum class FlatStop {
   kRoundingRay = 1,  // the model falls along a ray flat to rounding, not as written
   kOpenGap = 2,      // no bound from the point's multipliers met its objective
   kNotStationary = 3,  // a local optimum's slopes stayed large beside the objective's size
+  kRowOffOwnTerms = 4,  // a nonlinear row stayed off by more than 1e-6 of its own terms
+  kTinyObjective = 5,   // a re-solved objective below the size the local solver's tests prove
 };
 
 // Notes why in the model's environment (the other stops' notes cleared, so that the
